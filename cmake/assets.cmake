@@ -1,0 +1,2 @@
+# Compiles assets/ into build/assets/.
+add_custom_target(assets ALL)
