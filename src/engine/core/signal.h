@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -77,7 +77,9 @@ class Signal {
   struct State {
     std::vector<std::shared_ptr<Slot>> slots;
     int emitting = 0;
-    void Compact() { std::erase_if(slots, [](auto& s) { return !s->live; }); }
+    void Compact() {
+      std::erase_if(slots, [](auto& s) { return !s->live; });
+    }
   };
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+using TextureId = uint32_t;  // 0 is "no texture": a plain white fill
+
+enum class Blend : uint8_t {
+  Normal,    // premultiplied alpha
+  Additive,  // glows and energy
+};
+
+/// One corner of a triangle: a position in design units, texture coordinates 0-1, and a premultiplied colour.
+struct Vertex {
+  float x, y, u, v;
+  uint32_t rgba;  // premultiplied, red in the lowest byte
+};
+
+/// A run of triangles that share a texture, a blend and a clip rectangle.
+struct DrawBatch {
+  TextureId texture = 0;
+  Blend blend = Blend::Normal;
+  bool clipped = false;
+  Rect clip;  // design units, in the canvas's top-down space
+  uint32_t firstIndex = 0, indexCount = 0;
+};
+
+/// What one frame draws: textured triangles in order, batched by texture, blend and clip. The scene writes it; the
+/// platform submits it.
+class DrawList {
+ public:
+  void Clear();
+  /// Two triangles; corners in the order top-left, top-right, bottom-right, bottom-left.
+  void AddQuad(TextureId texture, Blend blend, const Vec2 (&corners)[4], Rect uv, Color color);
+  void AddTriangles(TextureId texture, Blend blend, const Vertex* vertices, size_t vertexCount, const uint32_t* indices,
+                    size_t indexCount);
+  void PushClip(Rect clip);
+  void PopClip();
+
+  const std::vector<Vertex>& vertices() const { return vertices_; }
+  const std::vector<uint32_t>& indices() const { return indices_; }
+  const std::vector<DrawBatch>& batches() const { return batches_; }
+  static uint32_t Pack(Color color);
+
+ private:
+  DrawBatch& BatchFor(TextureId texture, Blend blend);
+  std::vector<Vertex> vertices_;
+  std::vector<uint32_t> indices_;
+  std::vector<DrawBatch> batches_;
+  std::vector<Rect> clips_;
+};
+
+}  // namespace engine
