@@ -40,6 +40,7 @@ struct Platform {
   WebPort* web = nullptr;
   DevicePort* device = nullptr;
   std::string assetRoot;  // the folder of compiled assets
+  std::string dataDir;    // the player's own folder: the save, settings.json, analytics.jsonl
   uint64_t seed = 0;
 };
 
@@ -66,6 +67,7 @@ class Engine {
   WebPort& web() { return *platform_.web; }
   DevicePort& device() { return *platform_.device; }
   const std::string& assetRoot() const { return platform_.assetRoot; }
+  const std::string& dataDir() const { return platform_.dataDir; }
   RoutineScheduler& routines() { return routines_; }
   Resources& resources() { return *resources_; }
 
