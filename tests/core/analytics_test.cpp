@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/services/analytics_manager.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
 
