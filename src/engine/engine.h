@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/ports/ports.h"
@@ -70,6 +71,7 @@ class Engine {
   const std::string& dataDir() const { return platform_.dataDir; }
   RoutineScheduler& routines() { return routines_; }
   Resources& resources() { return *resources_; }
+  AudioClips& audioClips() { return *audioClips_; }
 
   // Systems.
   template <class S, class... A>
@@ -152,6 +154,7 @@ class Engine {
   std::unique_ptr<DevicePort> nullDevice_;
   std::unique_ptr<SettingsStore> store_;
   std::unique_ptr<Resources> resources_;
+  std::unique_ptr<AudioClips> audioClips_;
   Time time_;
   Input input_;
   Random random_;
