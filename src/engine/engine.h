@@ -128,6 +128,8 @@ class Engine {
   void ScheduleDestroy(Node& node);
   Signal<> OnQuit;
   bool quitRequested = false;
+  /// Whether the application has the input focus; the platform (or an advert or store sheet) clears it.
+  bool hasFocus = true;
 
  private:
   struct DelayedCall {

@@ -91,6 +91,16 @@ void AnalyticsManager::LogAttributionEvent(const std::string& name) {
   if (analytics_) analytics_->TrackAttribution(name, {});
 }
 
+void AnalyticsManager::LogImpression(const std::vector<AnalyticsParameter>& parameters,
+                                     const std::map<std::string, std::string>& revenue) {
+  if (!analytics_) return;
+  try {
+    analytics_->LogEvent("ad_impression", parameters);
+    analytics_->TrackAttribution("ad_revenue", revenue);
+  } catch (...) {
+  }
+}
+
 void AnalyticsManager::videoAds(const std::string& placement, int totalLevel) {
   if (placement.empty()) return;
   LogEvent("videoAds", {{"location", placement}, {"level", std::to_string(totalLevel)}});

@@ -40,6 +40,9 @@ class AnalyticsManager final : public engine::Component {
   void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters);
   void OnSetProperty(const std::string& key, const std::string& value);
   void LogAttributionEvent(const std::string& name);
+  /// A paid advert impression, sent straight to the services whether or not analytics has finished starting.
+  void LogImpression(const std::vector<AnalyticsParameter>& parameters,
+                     const std::map<std::string, std::string>& revenue);
   void Props_playDayTotal(int days) { OnSetProperty("playDayTotal", std::to_string(days)); }
 
   // The game's events.
