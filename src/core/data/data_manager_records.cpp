@@ -79,6 +79,8 @@ void DataManager::LoadSaveGameData() {
   LoadDataShopFragment();
   LoadPiggyBankData();
   LoadDataRewardStar();
+  WinCache cache;
+  ReadRecord(winCacheKey, cache);  // only to keep a damaged one aside; the result screens read it when they need it
   owedRewards.Load();
   owedRewards.SettleAll();
 }
