@@ -335,7 +335,9 @@ WinCache DataManager::GetCacheLevelWin() const {
   } catch (const RecordDamaged&) {
     return WinCache{};  // the loader has already kept a damaged cache aside
   }
-  return cache;
+  const bool inCampaign =
+      cache.level >= 0 && cache.level <= 14 && cache.map >= 0 && cache.map <= 9 && cache.dif >= 0 && cache.dif <= 3;
+  return inCampaign ? cache : WinCache{};
 }
 
 void DataManager::ClearCacheLevelWin() {

@@ -16,13 +16,31 @@ std::string Describe(const engine::StoredValue& value) {
   return std::to_string(std::get<double>(value));
 }
 
-// The bracket the rules can play out: four rounds, sixteen fighters in the first, a round number the game knows.
-void CheckBracket(const TournamentData& bracket) {
+// The bracket the rules can play out: four rounds, sixteen fighters in the first, a round number the game knows and
+// fighters from the catalogue.
+void CheckShape(const TournamentData& bracket, int heroes) {
   bool fits = bracket.rounds.size() == 4 && bracket.rounds[0].nodes.size() >= 16 && bracket.roundCurrent >= 0 &&
               bracket.roundCurrent <= static_cast<int>(ETounamentRound::Lose);
-  for (auto& round : bracket.rounds) fits = fits && round.nodes.size() >= 2;
+  for (auto& round : bracket.rounds) {
+    fits = fits && round.nodes.size() >= 2;
+    for (auto& node : round.nodes) fits = fits && node.CharId >= -1 && node.CharId < heroes;
+  }
   if (!fits) throw RecordDamaged("the bracket has the wrong shape");
 }
+
+void CheckShape(const ShopFragmentData& offers, int heroes) {
+  for (auto& offer : offers.listFragment)
+    if (offer.heroId < 0 || offer.heroId >= heroes) throw RecordDamaged("an offer names no hero");
+}
+
+// The result screens index the campaign with these.
+void CheckShape(const WinCache& cache, int) {
+  if (cache.level < 0 || cache.level > 14 || cache.map < 0 || cache.map > 9 || cache.dif < 0 || cache.dif > 3)
+    throw RecordDamaged("the won level is outside the campaign");
+}
+
+template <class Record>
+void CheckShape(const Record&, int) {}
 
 }  // namespace
 
@@ -46,7 +64,7 @@ bool DataManager::ReadRecord(const std::string& key, Record& record) {
   try {
     Record read{};
     FromJson(*text, read);
-    if constexpr (std::is_same_v<Record, TournamentData>) CheckBracket(read);
+    CheckShape(read, tables_.HeroCount());
     record = std::move(read);
     return true;
   } catch (const RecordDamaged& error) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "core/records/save_records.h"
@@ -17,6 +18,8 @@ class StoreTables {
   virtual int StarRewardCount(int chapter) const = 0;
   /// How many talent upgrades there are in all.
   virtual int MaxTalentsUpgrade() const = 0;
+  /// How many heroes the catalogue holds; a stored hero id must be below it.
+  virtual int HeroCount() const { return std::numeric_limits<int>::max(); }
 };
 
 /// What the daily fragment offers ask of the match set-up.
