@@ -93,8 +93,8 @@ void DataManager::AddBattlePassProgress() {
 }
 
 void DataManager::AddBattlePassProgress(int value) {
-  battlePassData.progress =
-      static_cast<int>(std::min<int64_t>(int64_t{battlePassData.progress} + value, BATTLE_PASS_PROGRESS_MAX));
+  const int64_t progress = int64_t{battlePassData.progress} + value;
+  battlePassData.progress = static_cast<int>(std::clamp<int64_t>(progress, INT32_MIN, BATTLE_PASS_PROGRESS_MAX));
   SaveBattlePassData();
 }
 

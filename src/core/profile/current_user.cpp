@@ -24,20 +24,22 @@ CurrentUser::CurrentUser(ProfileAssistant& assistant)
       lifeSystem(this, assistant.clock, assistant.store),
       hardwareID(assistant.deviceId) {}
 
-std::vector<CountdownSchedule*> CurrentUser::Countdowns() {
+// The stored order of the countdowns differs from their scheduling order: the spin timer comes before the day's.
+std::vector<CountdownSchedule*> CurrentUser::StoredCountdowns() {
   return {&onlineRewardSchedule,  &_freeCoinSchedule,    &_freeCoinVideoSchedule, &_freeGemSchedule,
           &_freeGemVideoSchedule, &_CommonChestSchedule, &_EpicChestSchedule,     &_FreeSpinVideoSchedule,
           &_OnedaySchedule,       &_X2SuperSaleSchedule, &_SaleHeroSchedule};
 }
 
-std::vector<ScheduledTask*> CurrentUser::TasksInScheduleOrder() {
+std::vector<CountdownSchedule*> CurrentUser::Countdowns() {
   return {&onlineRewardSchedule,   &_freeCoinSchedule,    &_freeCoinVideoSchedule, &_freeGemSchedule,
           &_freeGemVideoSchedule,  &_CommonChestSchedule, &_EpicChestSchedule,     &_OnedaySchedule,
-          &_FreeSpinVideoSchedule, &_X2SuperSaleSchedule, &_SaleHeroSchedule,      &lifeSystem};
+          &_FreeSpinVideoSchedule, &_X2SuperSaleSchedule, &_SaleHeroSchedule};
 }
 
 void CurrentUser::Initialize() {
-  for (ScheduledTask* task : TasksInScheduleOrder()) assistant_.clock.Schedule(*task);
+  for (CountdownSchedule* countdown : Countdowns()) assistant_.clock.Schedule(*countdown);
+  assistant_.clock.Schedule(lifeSystem);
 }
 
 void CurrentUser::Save() { UserUtils::WriteProfileOnDevice(*this, assistant_.store); }
@@ -58,9 +60,8 @@ pugi::xml_node CurrentUser::Serialize(pugi::xml_document& document) const {
   root.append_attribute("score").set_value(std::to_string(score).c_str());
   root.append_attribute("currentMaxRank").set_value(std::to_string(currentMaxRank).c_str());
   lifeSystem.Serialize(root.append_child("life"));
-  // The stored order of the countdowns differs from their scheduling order: the spin timer comes before the day's.
   auto* self = const_cast<CurrentUser*>(this);
-  for (CountdownSchedule* countdown : self->Countdowns())
+  for (CountdownSchedule* countdown : self->StoredCountdowns())
     countdown->Serialize(root.append_child(countdown->Kind().element));
   return root;
 }

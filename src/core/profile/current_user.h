@@ -74,7 +74,7 @@ class CurrentUser : public User {
 
  private:
   std::vector<CountdownSchedule*> Countdowns();
-  std::vector<ScheduledTask*> TasksInScheduleOrder();
+  std::vector<CountdownSchedule*> StoredCountdowns();
 };
 
 /// Reads and writes the stored profile: its XML text and a check value of that text.
