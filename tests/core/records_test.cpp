@@ -164,3 +164,29 @@ TEST(SaveRecords, ASecondStartLoadsTheSavedBracketUnchanged) {
 }
 
 }  // namespace skyrend::testing
+
+namespace skyrend::testing {
+
+TEST(SaveRecords, StoredCountsThatScreensIndexWithAreBroughtIntoRange) {
+  Install install;
+  install.disk.values["SAVE_GAME_DATA"] =
+      std::string(R"({"playedDay":-4,"get_online_reward_counter":99,"get_online_reward_counter_video":-7,"zeni":5})");
+  install.disk.values["oravet.battlepass.data"] = std::string(R"({"isUnlock":true,"day":42})");
+  install.disk.values["com.vospel.achivement"] =
+      std::string(R"({"canClaim_":0,"achievementDataNotes":[{"achivementId":"USINGMONNEY","currentTarget":9,)"
+                  R"("isClaimeds":[true],"number":3}]})");
+  World world(install.disk, install.device);
+  world.Boot();
+  auto& save = world.data.saveData;
+  EXPECT_EQ(save.zeni, 5);
+  EXPECT_EQ(save.DailyGiftDay(), 0);
+  EXPECT_EQ(save.get_online_reward_counter, 4);
+  EXPECT_EQ(save.get_online_reward_counter_video, -1);
+  EXPECT_EQ(world.data.BattlePassDay(), 10);
+  auto& note = world.data.achievementData.achievementDataNotes[0];
+  EXPECT_EQ(note.isClaimeds, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(note.currentTarget, 3);
+  EXPECT_EQ(note.number, 3);
+}
+
+}  // namespace skyrend::testing

@@ -263,6 +263,8 @@ class DataManager {
   bool Flag(const char* key, int fallback) const;
   void SetTicket(const char* key, int tickets, int most);
   bool KeepAside(const std::string& key, const std::string& why);
+  void FitAchievementTiers();
+  void FitSaveDataToTables();
   template <class Record>
   bool ReadRecord(const std::string& key, Record& record);
   void DecideRound(int round, bool playerWon);

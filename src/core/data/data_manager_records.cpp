@@ -79,6 +79,7 @@ void DataManager::LoadSaveGameData() {
   if (text.size() > 10) {
     try {
       saveData = GameSaveDataFromJson(text, now, device_.ZoneOffset());
+      FitSaveDataToTables();
       firstLaunch = false;
     } catch (const RecordDamaged& error) {
       KeepAside(saveGameKey, error.what());
@@ -123,11 +124,36 @@ void DataManager::LoadBattlePassData() {
     battlePassData = BattlePassData();
     return;
   }
+  battlePassData.day = std::clamp(battlePassData.day, 0, BATTLE_PASS_TOTAL_DAYS);
   if (battlePassData.IsConfigData()) SaveBattlePassData();
 }
 
 void DataManager::LoadAchievement() {
-  if (!ReadRecord(achievementKey, achievementData)) achievementData = AchievementData(tables_.Achievements());
+  if (!ReadRecord(achievementKey, achievementData)) {
+    achievementData = AchievementData(tables_.Achievements());
+    return;
+  }
+  FitAchievementTiers();
+}
+
+// The achievement screens index a note's tiers by the table's; a note stored with other tiers is brought in line.
+void DataManager::FitAchievementTiers() {
+  for (auto& row : tables_.Achievements()) {
+    for (auto& note : achievementData.achievementDataNotes) {
+      if (note.achivementId.find(row.typeMission) == std::string::npos) continue;
+      note.isClaimeds.resize(static_cast<size_t>(std::max(row.tiers, 0)), false);
+      note.currentTarget = std::clamp(note.currentTarget, 0, std::max(row.tiers, 0));
+    }
+  }
+}
+
+// Counts that the screens use as indexes: the login gift of the day, the online gifts, the last hero picked.
+void DataManager::FitSaveDataToTables() {
+  auto& save = saveData;
+  save.playedDay = std::max(save.playedDay, 0);
+  save.get_online_reward_counter = std::clamp(save.get_online_reward_counter, -1, 4);
+  save.get_online_reward_counter_video = std::clamp(save.get_online_reward_counter_video, -1, 4);
+  if (save.lastHeroChoose < 0 || save.lastHeroChoose >= tables_.HeroCount()) save.lastHeroChoose = 0;
 }
 
 void DataManager::LoadDataShopFragment() {
