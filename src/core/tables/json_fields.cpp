@@ -108,12 +108,18 @@ JsonDocument::JsonDocument(std::string_view text, std::string fileName) : fileNa
   } catch (const ordered_json::parse_error& error) {
     throw TableError(fmt::format("{}: not JSON: {}", fileName_, error.what()));
   }
-  Root();
 }
 
 JsonDocument::~JsonDocument() = default;
 
 JsonFields JsonDocument::Root() const { return JsonFields(*root_, fileName_); }
+
+std::vector<JsonFields> JsonDocument::RootObjects() const {
+  if (!root_->is_array()) throw TableError(fmt::format("{}: must be a list", fileName_));
+  std::vector<JsonFields> objects;
+  for (size_t i = 0; i < root_->size(); ++i) objects.emplace_back((*root_)[i], fmt::format("{}[{}]", fileName_, i));
+  return objects;
+}
 
 JsonDocument ReadTableFile(const std::function<std::optional<std::string>(std::string_view)>& resources,
                            const std::string& file) {

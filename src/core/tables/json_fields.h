@@ -64,10 +64,12 @@ class JsonFields {
 /// A parsed table file; keeps the JSON alive for the readers.
 class JsonDocument {
  public:
-  /// Throws a TableError naming the file when the text is not JSON or is not an object.
+  /// Throws a TableError naming the file when the text is not JSON.
   JsonDocument(std::string_view text, std::string fileName);
   ~JsonDocument();
   JsonFields Root() const;
+  /// The objects of a file whose root is a list.
+  std::vector<JsonFields> RootObjects() const;
 
  private:
   std::unique_ptr<nlohmann::ordered_json> root_;
