@@ -35,7 +35,8 @@ def button(w, h, top, bottom, pressed=False, slant=10, lip=7, r=12):
     """A button face; pressed, its lip squashes to 2 and its colours darken, and nothing else moves."""
     if pressed:
         d = face(w, h, lip, slant, r, sink=lip - 2)
-        return slab(d, dark(top, .2), dark(bottom, .22), 2, fade(.5, shine(w, h)), light(top, .2))
+        # Pushed in: the face flattens towards its lower colour and darkens a little, with no mud.
+        return slab(d, dark(mix(top, bottom, .4), .1), dark(bottom, .14), 2, fade(.5, shine(w, h)), top)
     return slab(face(w, h, lip, slant, r), top, bottom, lip, shine(w, h))
 
 

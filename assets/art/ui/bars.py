@@ -24,10 +24,11 @@ def bar_fill(d, top, bottom, w, h, slant=0):
 
 def ki_bar():
     w, h, slant = KI
-    d = box(4, 4, w - 8, h - 8, 3, slant)
-    ticks = ''.join(f'M{4 + (w - 8) * i / KI_SEGMENTS + slant / 2:.2f},4 l{-slant},{h - 8}' for i in range(1, KI_SEGMENTS))
-    body = fill(box(4, 4, w - 8, h - 8, 3, slant), grad('#e8ffff', '#2fe0ff', '#0a78e0'))
-    shine = fill(box(4, 6, w - 8, (h - 8) * .3, 0, slant * .3), WHITE, .5)
+    x, inner = 4 + slant / 2, w - 8 - slant
+    d = box(x, 4, inner, h - 8, 3, slant)
+    ticks = ''.join(f'M{x + inner * i / KI_SEGMENTS + slant / 2:.2f},4 l{-slant},{h - 8}' for i in range(1, KI_SEGMENTS))
+    body = fill(d, grad('#e8ffff', '#2fe0ff', '#0a78e0'))
+    shine = fill(box(x, 6, inner, (h - 8) * .3, 0, slant * .3), WHITE, .5)
     yield Sprite('bar_ki_frame', w, h, frame(d))
     yield Sprite('bar_ki_fill', w, h, clip(d, body + shine))
     yield Sprite('bar_ki_ticks', w, h, line(ticks, INK, 3.5) + line(ticks, '#5ae8ff', 1, .6))
