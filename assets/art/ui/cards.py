@@ -1,11 +1,12 @@
 """Card backgrounds: one for each hero rank, and the coin and gem cards of the reward popups."""
 from _ranks import RANKS, prism
-from lib.paint import BEVEL, PANEL, WHITE, clip, dark, fill, grad, light, mix
+from lib.paint import BEVEL, PANEL, WHITE, dark, fill, grad, light, mix
 from lib.shapes import box, polar, poly
 from lib.sprite import Sprite
 from lib.widgets import slab
 
 W, H = 150, 200
+BORDER = [18, 18, 18, 64]  # the band below keeps its height when a card stretches
 SPECIAL = {'coin': ('#ffd850', '#e87414'), 'gem': ('#58d8ff', '#2058d8')}
 
 
@@ -27,6 +28,7 @@ def card(top, bottom, face=None):
 def sprites():
     for rank, c in RANKS.items():
         face = prism() if rank == 'O' else None
-        yield Sprite(f'card_{rank}', W, H, card(mix(c, BEVEL, .25 if rank != 'O' else 0), dark(c, .35), face))
+        yield Sprite(f'card_{rank}', W, H, card(mix(c, BEVEL, .25 if rank != 'O' else 0), dark(c, .35), face),
+                     border=BORDER)
     for name, (top, bottom) in SPECIAL.items():
-        yield Sprite(f'card_{name}', W, H, card(top, bottom))
+        yield Sprite(f'card_{name}', W, H, card(top, bottom), border=BORDER)
