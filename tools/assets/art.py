@@ -95,6 +95,19 @@ def sprites_of(source):
     return svg_sprite(source) if source.suffix == '.svg' else module_sprites(source)
 
 
+def prepare(out, source, name, text, options):
+    """Writes one sprite's SVG; returns its manifest entry and whether its PNG must be rendered again."""
+    try:
+        check(text)
+    except ArtError as error:
+        raise ArtError(f'sprite "{name}": {error}') from None
+    svg, png = out / f'{name}.svg', out / f'{name}.png'
+    stale = write_if_changed(svg, text) or not png.exists()
+    entry = dict(png=str(png), hash=hashlib.sha1(text.encode()).hexdigest(), source=str(source),
+                 **{k: v for k, v in options.items() if v is not None})
+    return entry, stale
+
+
 def build(out, sources, scale):
     """Writes each sprite's SVG and PNG into `out`; returns the manifest entries."""
     entries, jobs = {}, []
@@ -103,15 +116,9 @@ def build(out, sources, scale):
             for name, text, options in sprites_of(source):
                 if name in entries:
                     raise ArtError(f'sprite "{name}" is declared twice')
-                try:
-                    check(text)
-                except ArtError as error:
-                    raise ArtError(f'sprite "{name}": {error}') from None
-                svg, png = out / f'{name}.svg', out / f'{name}.png'
-                if write_if_changed(svg, text) or not png.exists():
-                    jobs.append((source, name, svg, png))
-                entries[name] = dict(png=str(png), hash=hashlib.sha1(text.encode()).hexdigest(), source=str(source),
-                                     **{k: v for k, v in options.items() if v is not None})
+                entries[name], stale = prepare(out, source, name, text, options)
+                if stale:
+                    jobs.append((source, name, out / f'{name}.svg', out / f'{name}.png'))
         except ArtError as error:
             raise ArtError(f'{source}: error: {error}') from None
     run_renders(jobs, scale)
