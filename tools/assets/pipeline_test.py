@@ -70,7 +70,8 @@ def declared_sprites(group):
 class BrokenInputs(unittest.TestCase):
     def test_fail_the_build_naming_their_file(self):
         cases = [
-            ('art.py', 'broken.svg', '<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect', 'broken.svg'),
+            ('art.py', 'broken.svg', '<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect',
+             'broken.svg: error: malformed SVG'),
             ('art.py', 'dangling.py', 'from lib.sprite import Sprite\n'
              'def sprites():\n    yield Sprite("dot", 8, 8, \'<path d="M0,0H8V8Z" fill="url(#gone)"/>\')\n',
              'dangling.py: error: sprite "dot": refers to #gone'),

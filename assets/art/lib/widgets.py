@@ -6,12 +6,13 @@ MARGIN = 4  # room for the ink stroke around a slab
 SHADOW = 3  # the soft drop below the lip
 
 
-def slab(d, top, bottom, lip=5, gloss='', bevel=None):
+def slab(d, top, bottom, lip=5, gloss='', bevel=None, ink=6):
+    """`ink` is the outline's width; art drawn large and scaled down passes a wider one to keep the weight."""
     under = mix(dark(bottom, .5), INK, .25)
-    bevel = bevel or light(top, .6)
-    return (fade(.3, at(0, lip + SHADOW, inked(d, INK, 6))) + at(0, lip, inked(d, under, 6)) + inked(d, INK, 6)
+    bevel, k = bevel or light(top, .6), ink / 6
+    return (fade(.3, at(0, lip + SHADOW * k, inked(d, INK, ink))) + at(0, lip, inked(d, under, ink)) + inked(d, INK, ink)
             + at(0, lip, fill(d, under)) + fill(d, grad(top, bottom))
-            + clip(d, gloss + at(0, 2, line(d, bevel, 3, .75))))
+            + clip(d, gloss + at(0, 2 * k, line(d, bevel, 3 * k, .75))))
 
 
 def face(w, h, lip, slant=0, r=12, sink=0):
