@@ -65,29 +65,61 @@ std::vector<SpriteInput> ReadManifests(const std::vector<std::string>& manifests
   return sprites;
 }
 
-ordered_json Describe(const SpriteInput& sprite, const Placement& spot) {
-  ordered_json out = {{"page", spot.page},        {"x", spot.x},        {"y", spot.y}, {"w", sprite.image.width},
-                      {"h", sprite.image.height}, {"size", sprite.size}};
-  if (sprite.pivot) out["pivot"] = *sprite.pivot;
-  if (sprite.border) out["border"] = *sprite.border;
+/// Whole numbers are written without a fraction, as people write them in the art.
+ordered_json Number(double value) {
+  return value == std::floor(value) ? ordered_json(static_cast<long long>(value)) : ordered_json(value);
+}
+
+template <std::size_t N>
+ordered_json Numbers(const std::array<double, N>& values) {
+  ordered_json out = ordered_json::array();
+  for (double value : values) out.push_back(Number(value));
   return out;
 }
 
-/// Writes the pages and the JSON, and removes pages left over from a bigger packing.
+ordered_json Describe(const SpriteInput& sprite, const Placement& spot) {
+  ordered_json out = {{"page", spot.page},
+                      {"x", spot.x},
+                      {"y", spot.y},
+                      {"w", sprite.image.width},
+                      {"h", sprite.image.height},
+                      {"size", Numbers(sprite.size)}};
+  if (sprite.pivot) out["pivot"] = Numbers(*sprite.pivot);
+  if (sprite.border) out["border"] = Numbers(*sprite.border);
+  return out;
+}
+
+std::string PageName(const std::string& group, std::size_t index) {
+  return group + "-" + std::to_string(index) + ".png";
+}
+
+/// Writes the pages and removes those left over from a bigger packing; returns their names.
+ordered_json WritePages(const fs::path& out, const std::string& group, const Packing& packing) {
+  ordered_json names = ordered_json::array();
+  for (std::size_t i = 0; i < packing.pages.size(); ++i) {
+    WritePng(out / PageName(group, i), packing.pages[i]);
+    names.push_back(PageName(group, i));
+  }
+  for (std::size_t i = packing.pages.size(); fs::remove(out / PageName(group, i)); ++i) {
+  }
+  return names;
+}
+
+/// One sprite a line, so that a change to the art reads as a small difference.
+void WriteJson(const fs::path& path, double scale, const ordered_json& pages, const std::vector<SpriteInput>& sprites,
+               const Packing& packing) {
+  std::ofstream file(path);
+  file << "{\"scale\": " << Number(scale).dump() << ", \"pages\": " << pages.dump() << ",\n \"sprites\": {";
+  for (std::size_t i = 0; i < sprites.size(); ++i)
+    file << (i ? ",\n  " : "\n  ") << ordered_json(sprites[i].name).dump() << ": "
+         << Describe(sprites[i], packing.placements[i]).dump();
+  file << "}}\n";
+}
+
 void Write(const fs::path& out, const std::string& group, double scale, const std::vector<SpriteInput>& sprites,
            const Packing& packing) {
   fs::create_directories(out);
-  ordered_json atlas = {{"scale", scale}, {"pages", ordered_json::array()}, {"sprites", ordered_json::object()}};
-  for (std::size_t i = 0; i < packing.pages.size(); ++i) {
-    std::string page = group + "-" + std::to_string(i) + ".png";
-    WritePng(out / page, packing.pages[i]);
-    atlas["pages"].push_back(page);
-  }
-  for (std::size_t i = packing.pages.size(); fs::remove(out / (group + "-" + std::to_string(i) + ".png")); ++i) {
-  }
-  for (std::size_t i = 0; i < sprites.size(); ++i)
-    atlas["sprites"][sprites[i].name] = Describe(sprites[i], packing.placements[i]);
-  std::ofstream(out / (group + ".json")) << atlas.dump(1) << "\n";
+  WriteJson(out / (group + ".json"), scale, WritePages(out, group, packing), sprites, packing);
 }
 
 }  // namespace
