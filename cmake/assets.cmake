@@ -13,7 +13,7 @@ find_program(FLUIDSYNTH fluidsynth REQUIRED)
 find_program(SOX sox REQUIRED)
 
 # One atlas for each folder of assets/art/ but lib/. Its Python modules each render their own sprites; modules whose
-# name starts with "_" are helpers of the folder. Hand-drawn .svg files are rendered together.
+# name starts with "_" hold what the others share. Hand-drawn .svg files are rendered together.
 function(skyrend_atlas group)
   set(folder ${ASSET_SOURCE}/art/${group})
   set(out ${ART_OUT}/${group})
@@ -27,7 +27,7 @@ function(skyrend_atlas group)
     endif()
   endif()
   file(GLOB library CONFIGURE_DEPENDS ${ASSET_SOURCE}/art/lib/*.py)
-  file(GLOB helpers CONFIGURE_DEPENDS ${folder}/_*.py)
+  file(GLOB shared CONFIGURE_DEPENDS ${folder}/_*.py)
   file(GLOB modules CONFIGURE_DEPENDS ${folder}/[!_]*.py)
   file(GLOB drawn CONFIGURE_DEPENDS ${folder}/*.svg)
   set(manifests)
@@ -36,7 +36,7 @@ function(skyrend_atlas group)
     add_custom_command(
       OUTPUT ${out}/${name}.json
       COMMAND ${PYTHON} ${ASSET_TOOLS}/art.py ${out}/${name} ${out}/${name}.json ${scale} ${module}
-      DEPENDS ${module} ${helpers} ${library} ${ASSET_TOOLS}/art.py
+      DEPENDS ${module} ${shared} ${library} ${ASSET_TOOLS}/art.py
       COMMENT "Drawing art/${group}/${name}")
     list(APPEND manifests ${out}/${name}.json)
   endforeach()

@@ -24,7 +24,7 @@ class ArtError(Exception):
 
 
 def load_module(path):
-    sys.path[:0] = [str(path.parent.parent), str(path.parent)]  # the paint box, and the folder's own helpers
+    sys.path[:0] = [str(path.parent.parent), str(path.parent)]  # the paint box, and what the folder's modules share
     spec = importlib.util.spec_from_file_location(f'art_{path.parent.name}_{path.stem}', path)
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
