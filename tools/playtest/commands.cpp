@@ -35,6 +35,8 @@ Json FromStored(const std::optional<engine::StoredValue>& value) {
 
 engine::StoredValue ToStored(const std::string& word) {
   Json value = ParseValue(word);
+  if (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t{INT64_MAX})
+    throw CommandError("VALUE is too large for a stored number: " + word);
   if (value.is_number_integer()) return value.get<int64_t>();
   if (value.is_number()) return value.get<double>();
   if (value.is_string()) return value.get<std::string>();
