@@ -62,16 +62,21 @@ SqliteStorage::OpenResult SqliteStorage::Prepare() {
                          "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)"};
   for (const char* sql : setup)
     if (!Execute(sql)) return IsDamage(sqlite3_extended_errcode(db_)) ? OpenResult::Damaged : OpenResult::Unavailable;
+  if (OpenResult checked = Check(); checked != OpenResult::Ok) return checked;
+  sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)", -1, &upsert_, nullptr);
+  sqlite3_prepare_v2(db_, "DELETE FROM settings WHERE key = ?", -1, &erase_, nullptr);
+  return upsert_ && erase_ ? OpenResult::Ok : OpenResult::Damaged;
+}
+
+SqliteStorage::OpenResult SqliteStorage::Check() {
   sqlite3_stmt* check = nullptr;
   sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
   int code = check ? sqlite3_step(check) : sqlite3_errcode(db_);
   bool healthy =
       code == SQLITE_ROW && std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
   sqlite3_finalize(check);
-  if (!healthy) return (code == SQLITE_ROW || IsDamage(code)) ? OpenResult::Damaged : OpenResult::Unavailable;
-  sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)", -1, &upsert_, nullptr);
-  sqlite3_prepare_v2(db_, "DELETE FROM settings WHERE key = ?", -1, &erase_, nullptr);
-  return upsert_ && erase_ ? OpenResult::Ok : OpenResult::Damaged;
+  if (healthy) return OpenResult::Ok;
+  return code == SQLITE_ROW || IsDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
 }
 
 void SqliteStorage::Close() {

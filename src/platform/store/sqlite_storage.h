@@ -35,6 +35,7 @@ class SqliteStorage final : public engine::StoragePort {
   enum class OpenResult { Ok, Damaged, Unavailable };
   OpenResult Open();
   OpenResult Prepare();
+  OpenResult Check();
   void Close();
   void MoveAside(const std::filesystem::path& file);
   bool RestoreBackup();
