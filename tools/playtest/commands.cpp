@@ -45,23 +45,23 @@ engine::StoredValue ToStored(const std::string& word) {
 
 // Before start the save is prepared directly; afterwards the game's store is written as the game would, to be saved
 // at the end of the next step.
-void Get(Session& session, const Arguments& args, Json& answer) {
+void Get(Game& game, const Arguments& args, Json& answer) {
   const std::string& key = args.At(0, "KEY");
-  if (session.started()) {
-    answer["value"] = FromStored(session.engine().store().Get(key));
+  if (game.started()) {
+    answer["value"] = FromStored(game.engine().store().Get(key));
     return;
   }
-  auto values = session.storage().LoadAll();
+  auto values = game.storage().LoadAll();
   auto it = values.find(key);
   answer["value"] = FromStored(it == values.end() ? std::nullopt : std::optional(it->second));
 }
 
-void Set(Session& session, const Arguments& args, Json&) {
+void Set(Game& game, const Arguments& args, Json&) {
   const std::string& key = args.At(0, "KEY");
   engine::StoredValue value = ToStored(args.At(1, "VALUE"));
-  if (session.started())
-    session.engine().store().Set(key, std::move(value));
-  else if (!session.storage().Commit({{key, std::move(value)}}))
+  if (game.started())
+    game.engine().store().Set(key, std::move(value));
+  else if (!game.storage().Commit({{key, std::move(value)}}))
     throw CommandError("cannot write the save");
 }
 
@@ -75,48 +75,48 @@ std::string Mismatch(const std::string& name, const Json& field, const Json& exp
   return name + " is " + field.dump() + ", not " + expected.dump();
 }
 
-void Until(Session& session, const Arguments& args, Json&) {
+void Until(Game& game, const Arguments& args, Json&) {
   const std::string& name = args.At(0, "FIELD");
   Json expected = ParseValue(args.At(1, "VALUE"));
   double seconds = args.words.size() > 2 ? args.Number(2, "S") : kDefaultUntilSeconds;
   int64_t limit = StepsIn(seconds);
   for (int64_t step = 0;; ++step) {
-    Json field = StateValue(session, name);
+    Json field = StateValue(game, name);
     if (Holds(field, expected)) return;
     if (step == limit) throw CommandError(Mismatch(name, field, expected) + " after " + Json(seconds).dump() + " s");
-    session.Step();
+    game.Step();
   }
 }
 
-void Expect(Session& session, const Arguments& args, Json&) {
+void Expect(Game& game, const Arguments& args, Json&) {
   const std::string& name = args.At(0, "FIELD");
   Json expected = ParseValue(args.At(1, "VALUE"));
-  Json field = StateValue(session, name);
+  Json field = StateValue(game, name);
   if (!Holds(field, expected)) throw CommandError(Mismatch(name, field, expected));
 }
 
-void Tap(Session& session, const Arguments& args, Json&) {
+void Tap(Game& game, const Arguments& args, Json&) {
   const std::string& name = args.At(0, "NAME");
   std::string whyNot = "no button " + name;
   std::optional<engine::Vec2> centre;
-  if (const auto& finder = buttonFinder()) centre = finder(session, name, whyNot);
+  if (const auto& finder = buttonFinder()) centre = finder(game, name, whyNot);
   if (!centre) throw CommandError(whyNot);
-  session.Touch(*centre);
+  game.Touch(*centre);
 }
 
 // Typed text may be given as a JSON string, for spaces at its ends or characters the script cannot hold.
-void Type(Session& session, const Arguments& args, Json&) {
+void Type(Game& game, const Arguments& args, Json&) {
   Json text = ParseValue(args.text);
-  session.engine().input().TextTyped(text.is_string() ? text.get<std::string>() : args.text);
-  session.Step();
+  game.engine().input().TextTyped(text.is_string() ? text.get<std::string>() : args.text);
+  game.Step();
 }
 
-void Shot(Session& session, const Arguments& args, Json& answer) {
+void Shot(Game& game, const Arguments& args, Json& answer) {
   const std::string& file = args.At(0, "FILE.png");
-  session.Draw();
-  session.render().Submit(session.frame(), session.DesignToPixel(), engine::Color{0, 0, 0, 1});
+  game.Draw();
+  game.render().Submit(game.frame(), game.DesignToPixel(), engine::Color{0, 0, 0, 1});
   int width = 0, height = 0;
-  std::vector<uint8_t> pixels = session.render().ReadPixels(width, height);
+  std::vector<uint8_t> pixels = game.render().ReadPixels(width, height);
   if (pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4 ||
       !stbi_write_png(file.c_str(), width, height, 4, pixels.data(), width * 4))
     throw CommandError("cannot write " + file);
@@ -124,13 +124,13 @@ void Shot(Session& session, const Arguments& args, Json& answer) {
   answer["height"] = height;
 }
 
-void Stats(Session& session, const Arguments&, Json& answer) {
-  StepStats stats = session.TakeStats();
+void Stats(Game& game, const Arguments&, Json& answer) {
+  StepStats stats = game.TakeStats();
   answer["steps"] = stats.steps;
   answer["stepMicrosP50"] = stats.micros50;
   answer["stepMicrosP99"] = stats.micros99;
   answer["allocations"] = stats.allocations;
-  answer["drawCalls"] = session.started() ? session.Draw() : 0;
+  answer["drawCalls"] = game.started() ? game.Draw() : 0;
 }
 
 }  // namespace
@@ -139,25 +139,25 @@ std::map<std::string, Command> BuiltInCommands() {
   return {
       {"get", Get},
       {"set", Set},
-      {"start", [](Session& s, const Arguments&, Json&) { s.Start(); }},
-      {"wait", [](Session& s, const Arguments& a, Json&) { s.Steps(StepsIn(Seconds(a, 0))); }},
+      {"start", [](Game& s, const Arguments&, Json&) { s.Start(); }},
+      {"wait", [](Game& s, const Arguments& a, Json&) { s.Steps(StepsIn(Seconds(a, 0))); }},
       {"until", Until},
       {"expect", Expect},
-      {"state", [](Session& s, const Arguments&, Json& answer) { FillState(s, answer); }},
+      {"state", [](Game& s, const Arguments&, Json& answer) { FillState(s, answer); }},
       {"tap", Tap},
-      {"touch", [](Session& s, const Arguments& a, Json&) { s.Touch(PixelAt(a, 0)); }},
-      {"drag", [](Session& s, const Arguments& a, Json&) { s.Drag(PixelAt(a, 0), PixelAt(a, 2)); }},
+      {"touch", [](Game& s, const Arguments& a, Json&) { s.Touch(PixelAt(a, 0)); }},
+      {"drag", [](Game& s, const Arguments& a, Json&) { s.Drag(PixelAt(a, 0), PixelAt(a, 2)); }},
       {"type", Type},
       {"back",
-       [](Session& s, const Arguments&, Json&) {
+       [](Game& s, const Arguments&, Json&) {
          s.engine().input().BackPressed();
          s.Step();
        }},
-      {"away", [](Session& s, const Arguments& a, Json&) { s.StepAfterAbsence(Seconds(a, 0)); }},
+      {"away", [](Game& s, const Arguments& a, Json&) { s.StepAfterAbsence(Seconds(a, 0)); }},
       {"shot", Shot},
       {"stats", Stats},
-      {"quit", [](Session& s, const Arguments&, Json&) { s.end = Session::End::Quit; }},
-      {"kill", [](Session& s, const Arguments&, Json&) { s.end = Session::End::Kill; }},
+      {"quit", [](Game& s, const Arguments&, Json&) { s.end = Game::End::Quit; }},
+      {"kill", [](Game& s, const Arguments&, Json&) { s.end = Game::End::Kill; }},
   };
 }
 

@@ -55,12 +55,12 @@ Line Split(const std::string& raw) {
   return line;
 }
 
-Json Answer(Session& session, const Line& line) {
+Json Answer(Game& game, const Line& line) {
   Json answer = {{"ok", true}};
   const Command* command = FindCommand(line.command);
   try {
     if (!command) throw CommandError("unknown command " + line.command);
-    (*command)(session, line.args, answer);
+    (*command)(game, line.args, answer);
   } catch (const std::exception& error) {
     answer = {{"ok", false}, {"error", error.what()}};
   }
@@ -69,16 +69,16 @@ Json Answer(Session& session, const Line& line) {
 
 // Answers each command on a line of its own, flushed, so that a program at the other end can read as it goes.
 // A script stops at its first failure; standard input goes on.
-int Run(Session& session, std::istream& input, bool script) {
+int Run(Game& game, std::istream& input, bool script) {
   std::string raw;
-  while (session.end == Session::End::None && std::getline(input, raw)) {
+  while (game.end == Game::End::None && std::getline(input, raw)) {
     Line line = Split(raw);
     if (line.command.empty()) continue;
-    Json answer = Answer(session, line);
+    Json answer = Answer(game, line);
     std::string text = answer.dump() + "\n";
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
-    if (session.end == Session::End::Kill) _exit(0);  // as under SIGKILL: nothing more is saved
+    if (game.end == Game::End::Kill) _exit(0);  // as under SIGKILL: nothing more is saved
     if (script && !answer["ok"].get<bool>()) return 1;
   }
   return 0;
@@ -132,8 +132,8 @@ int Main(int argc, char** argv) {
   options.dataFolder = temporary ? TemporaryFolder() : std::filesystem::path(dataDir);
   int status = 0;
   {
-    Session session(options);
-    status = script.empty() ? Run(session, std::cin, false) : Run(session, file, true);
+    Game game(options);
+    status = script.empty() ? Run(game, std::cin, false) : Run(game, file, true);
   }
   if (temporary) std::filesystem::remove_all(options.dataFolder);
   return status;

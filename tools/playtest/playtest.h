@@ -55,10 +55,10 @@ struct StepStats {
 
 /// The game under test: its save, its simulated clock and devices, and the engine once `start` has booted it.
 /// Every step goes through here, so that time, cost and heap use are counted the same way for every command.
-class Session {
+class Game {
  public:
-  explicit Session(Options options);
-  ~Session();
+  explicit Game(Options options);
+  ~Game();
 
   const Options& options() const { return options_; }
   platform::SqliteStorage& storage() { return *storage_; }
@@ -78,7 +78,7 @@ class Session {
   void Touch(engine::Vec2 pixel);
   void Drag(engine::Vec2 from, engine::Vec2 to);
 
-  /// Draws the current frame into the session's list and answers its number of draw calls.
+  /// Draws the current frame into its own list and answers its number of draw calls.
   size_t Draw();
   const engine::DrawList& frame() const { return frame_; }
   /// Canvas design units to pixels: one side of the canvas keeps its design size, the other grows with the screen.
@@ -113,15 +113,15 @@ struct Arguments {
 };
 
 /// Fills `answer` (which holds "ok":true already) or throws CommandError.
-using Command = std::function<void(Session&, const Arguments&, Json& answer)>;
+using Command = std::function<void(Game&, const Arguments&, Json& answer)>;
 /// Puts one field of `state` into `out`.
-using StateField = std::function<void(Session&, Json& out)>;
+using StateField = std::function<void(Game&, Json& out)>;
 /// A whole-program mode (`playtest NAME ARGS…`); answers the exit status.
 using Mode = std::function<int(const std::vector<std::string>& args)>;
 /// Where `tap` finds a button by name: its centre in pixels, scrolling its list into view first if need be (the
-/// finder may step the session for that). When the button is hidden, disabled, covered or off screen the finder
+/// finder may step the game for that). When the button is hidden, disabled, covered or off screen the finder
 /// answers nothing and says why in `whyNot`. The press itself then goes through the game's own hit test.
-using ButtonFinder = std::function<std::optional<engine::Vec2>(Session&, const std::string& name, std::string& whyNot)>;
+using ButtonFinder = std::function<std::optional<engine::Vec2>(Game&, const std::string& name, std::string& whyNot)>;
 
 /// A command of that name, replacing any before it.
 void RegisterCommand(const std::string& name, Command command);
@@ -133,9 +133,9 @@ void SetButtonFinder(ButtonFinder finder);
 const Command* FindCommand(const std::string& name);
 const Mode* FindMode(const std::string& name);
 const ButtonFinder& buttonFinder();
-void FillState(Session& session, Json& out);
+void FillState(Game& game, Json& out);
 /// One field of `state`; CommandError when there is no such field.
-Json StateValue(Session& session, const std::string& name);
+Json StateValue(Game& game, const std::string& name);
 
 /// Runs a registration while the program starts: `static const Registration tap([] { RegisterCommand(…); });`
 struct Registration {

@@ -54,15 +54,15 @@ const Mode* FindMode(const std::string& name) {
 
 const ButtonFinder& buttonFinder() { return Finder(); }
 
-void FillState(Session& session, Json& out) {
-  for (auto& [name, provider] : Fields()) provider(session, out[name]);
+void FillState(Game& game, Json& out) {
+  for (auto& [name, provider] : Fields()) provider(game, out[name]);
 }
 
-Json StateValue(Session& session, const std::string& name) {
+Json StateValue(Game& game, const std::string& name) {
   for (auto& [existing, provider] : Fields())
     if (existing == name) {
       Json value;
-      provider(session, value);
+      provider(game, value);
       return value;
     }
   throw CommandError("state has no field " + name);

@@ -7,16 +7,16 @@
 namespace playtest {
 namespace {
 
-void SceneName(Session& session, Json& out) {
-  engine::Scene* scene = session.started() ? session.engine().activeScene() : nullptr;
+void SceneName(Game& game, Json& out) {
+  engine::Scene* scene = game.started() ? game.engine().activeScene() : nullptr;
   out = scene ? scene->name() : "";
 }
 
-void Errors(Session&, Json& out) { out = engine::Log::Errors(); }
+void Errors(Game&, Json& out) { out = engine::Log::Errors(); }
 
 // A field the game fills in once its screens, wallet or fight register a provider; until then it is empty.
 StateField Empty(Json value) {
-  return [value](Session&, Json& out) { out = value; };
+  return [value](Game&, Json& out) { out = value; };
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ std::string AssetRoot() {
 
 }  // namespace
 
-Session::Session(Options options)
+Game::Game(Options options)
     : options_(std::move(options)),
       clock_(options_.time),
       storage_(std::make_unique<platform::SqliteStorage>(options_.dataFolder)),
@@ -35,14 +35,14 @@ Session::Session(Options options)
   stepMicros_.reserve(1 << 16);
 }
 
-Session::~Session() = default;
+Game::~Game() = default;
 
-engine::Engine& Session::engine() {
+engine::Engine& Game::engine() {
   if (!engine_) throw CommandError("the game has not started: start it first");
   return *engine_;
 }
 
-void Session::Start() {
+void Game::Start() {
   if (engine_) throw CommandError("the game has already started");
   engine::Platform platform;
   platform.clock = &clock_;
@@ -58,23 +58,23 @@ void Session::Start() {
   Step();  // the boot scene is up once start has answered
 }
 
-void Session::Step() {
+void Game::Step() {
   clock_.Advance(engine::Time::kStep);
   Measure(std::nullopt);
 }
 
-void Session::Steps(int64_t count) {
+void Game::Steps(int64_t count) {
   for (int64_t i = 0; i < count; ++i) Step();
 }
 
 // Between the app leaving and coming back the game sees no step at all; then one step carries the whole absence.
-void Session::StepAfterAbsence(double seconds) {
+void Game::StepAfterAbsence(double seconds) {
   engine().input().FocusLost();
   clock_.Advance(seconds);
   Measure(seconds);
 }
 
-void Session::Measure(std::optional<double> absentSeconds) {
+void Game::Measure(std::optional<double> absentSeconds) {
   engine::Engine& running = engine();
   uint64_t before = AllocationCount();
   auto started = std::chrono::steady_clock::now();
@@ -89,7 +89,7 @@ void Session::Measure(std::optional<double> absentSeconds) {
   stepMicros_.push_back(std::chrono::duration_cast<std::chrono::microseconds>(took).count());
 }
 
-void Session::Touch(engine::Vec2 pixel) {
+void Game::Touch(engine::Vec2 pixel) {
   engine().input().PointerDown(0, pixel);
   Step();
   engine().input().PointerUp(0, pixel);
@@ -97,7 +97,7 @@ void Session::Touch(engine::Vec2 pixel) {
 }
 
 // The finger moves in even steps, one a frame, as a quick swipe does.
-void Session::Drag(engine::Vec2 from, engine::Vec2 to) {
+void Game::Drag(engine::Vec2 from, engine::Vec2 to) {
   engine().input().PointerDown(0, from);
   Step();
   for (int i = 1; i <= kDragSteps; ++i) {
@@ -108,18 +108,18 @@ void Session::Drag(engine::Vec2 from, engine::Vec2 to) {
   Step();
 }
 
-size_t Session::Draw() {
+size_t Game::Draw() {
   engine().Draw(frame_);
   return frame_.batches().size();
 }
 
-engine::Affine Session::DesignToPixel() const {
+engine::Affine Game::DesignToPixel() const {
   float scale =
       std::min(static_cast<float>(options_.width) / kDesignSize.x, static_cast<float>(options_.height) / kDesignSize.y);
   return {scale, 0, 0, scale, 0, 0};
 }
 
-StepStats Session::TakeStats() {
+StepStats Game::TakeStats() {
   StepStats stats;
   stats.steps = static_cast<int64_t>(stepMicros_.size());
   stats.allocations = allocations_;
