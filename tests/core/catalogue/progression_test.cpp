@@ -26,7 +26,8 @@ TEST(HeroProgression, RankUpsAreCappedOnReadAndWrite) {
   EXPECT_EQ(hero.getRank_Upped(), 2);
   hero.OnUpRank();
   EXPECT_EQ(f.store.GetInt("hero0..rankuped"), 2);
-  f.store.SetInt("hero0..rankuped", 0);
+  f.store.SetInt("hero0..rankuped", -3);
+  EXPECT_EQ(hero.getRank_Upped(), 0);
   hero.OnUpRank();
   EXPECT_EQ(hero.getRank(), ERank::B);
   EXPECT_EQ(raised, (std::vector<int>{2, 1}));

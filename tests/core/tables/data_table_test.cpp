@@ -40,6 +40,9 @@ TEST(BNDataTable, GetRecordTakesTheFirstEvenUnsorted) {
   auto table = TableOf({5, 7, 3, 7});
   EXPECT_EQ(table.GetRecord(7)->tag, 1);
   EXPECT_EQ(table.GetRecord(8), nullptr);
+  EXPECT_EQ(table.RecordAt(3)->tag, 3);
+  EXPECT_EQ(table.RecordAt(4), nullptr);
+  EXPECT_EQ(table.RecordAt(-1), nullptr);
 }
 
 TEST(BNDataTable, SearchesRefuseBadRangesAndUnknownKeys) {
