@@ -44,8 +44,12 @@ void CheckFighters(const ConfigDataManager& t, const TextResources& resources, F
   for (size_t i = 0; i < records.size(); ++i) {
     if (!checked.insert(records[i].level_data).second) continue;
     try {
-      if (ConfigHeroData::LoadOpponent(resources, records[i].level_data).hitDataList.empty())
+      CharacterInfo opponent = ConfigHeroData::LoadOpponent(resources, records[i].level_data);
+      if (opponent.hitDataList.empty())
         faults.Add(file, "records[{}]: its definition AI_{} has no hits", i, records[i].level_data);
+      if (opponent.atkData.size() < GameConfig::MAX_ATK_COMBO)
+        faults.Add(file, "records[{}]: its definition AI_{} needs {} combo steps", i, records[i].level_data,
+                   GameConfig::MAX_ATK_COMBO);
     } catch (const TableError& error) {
       faults.Add(file, "records[{}]: its definition cannot be read: {}", i, error.what());
     }
@@ -188,6 +192,9 @@ void CheckCatalogue(const ConfigHeroData& heroes, Faults& faults) {
   for (size_t id = 0; id < heroes.characterInfos.size(); ++id) {
     const CharacterInfo& hero = heroes.characterInfos[id];
     CheckHero(hero.heroDataRecord, id, keys, faults);
+    if (hero.atkData.size() < GameConfig::MAX_ATK_COMBO)
+      faults.Add("ConfigHeroData.json", "characterInfos[{}]: needs {} combo steps in atkData", id,
+                 GameConfig::MAX_ATK_COMBO);
     std::set<HitDataIndexName> hits;
     for (const HitData& hit : hero.hitDataList)
       if (!hits.insert(hit.index).second)

@@ -4,6 +4,7 @@
 
 #include "core/catalogue/config_hero_data.h"
 #include "core/tables/config_data_manager.h"
+#include "core/tables/json_fields.h"
 #include "core/tables/table_checker.h"
 
 namespace skyrend {
@@ -74,6 +75,28 @@ TEST(ConfigDataManager, AMissingOrBrokenTableEndsLoadingWithItsName) {
   }
 }
 
+TEST(ConfigHeroData, ADefinitionKeepsItsDefaultsForWhatItLeavesOut) {
+  Resources files;
+  files.changed["tables/CharacterInfo/AI_plain.json"] = R"({
+    "skeletonAsset": "plain", "maxHP": 700, "moveSpd": [190, 130], "kiColor": "#ff7a28", "ghostColor": "#8c124099",
+    "kameData": {"kiCost": 40, "projectile": {"template": "beam", "offset": [60, 20]}},
+    "hitDataList": [{"index": "KAME_END", "hitType": "Broken", "hitDirection": "Vertical", "dame": 90, "hitSound": "HIT_5"}],
+    "soundData": [{"soundIndex": "JUMP", "clip": "sfx/jump"}]})";
+  CharacterInfo plain = ConfigHeroData::LoadOpponent(files.Reader(), "plain");
+  EXPECT_FLOAT_EQ(plain.coolDownKame, 5);
+  EXPECT_EQ(plain.animIdle, "idle_3_1");
+  EXPECT_EQ(plain.kameData.anim, "Skill_Ultimate_1");
+  EXPECT_FLOAT_EQ(plain.kameData.flashDelta, 10);
+  EXPECT_FLOAT_EQ(plain.kameData.kiCost, 40);
+  EXPECT_EQ(plain.kameData.projectile.templateName, "beam");
+  EXPECT_FLOAT_EQ(plain.kameData.projectile.offset.y, 20);
+  EXPECT_EQ(plain.phiTieuData.anim1, "Normal_Skill_1");
+  EXPECT_FLOAT_EQ(plain.ghostColor.a, 0x99 / 255.f);
+  EXPECT_EQ(plain.hitDataList.at(0).hitDirection, HitDirection::Vertical);
+  EXPECT_FLOAT_EQ(plain.soundData.at(0).volume, 0.7f);
+  EXPECT_THROW(ConfigHeroData::LoadOpponent(files.Reader(), "nobody"), TableError);
+}
+
 TEST(ShippedTables, LoadAndPassTheChecker) {
   auto faults = LoadAndCheckTables(FileResources("assets"));
   for (const auto& fault : faults) ADD_FAILURE() << fault;
@@ -95,6 +118,7 @@ TEST(TableChecker, NamesTheFileAndRecordOfAFault) {
   tables.configFighterNPC->records[5].name_show = "Somebody";
   tables.configAI->records.pop_back();
   heroes->characterInfos[4].heroDataRecord.ranks.resize(2);
+  heroes->characterInfos[5].atkData.pop_back();
   heroes->characterInfos[6].heroDataRecord.saveKey = heroes->characterInfos[7].heroDataRecord.saveKey;
   tables.configHeroUpgrade->records[0].upgradeCosts.resize(30);
 
@@ -107,6 +131,7 @@ TEST(TableChecker, NamesTheFileAndRecordOfAFault) {
       "tables/ConfigFighter.json: listHeroRank does not list",
       "tables/ConfigAI.json: has 29 rows",
       "tables/ConfigHeroData.json: characterInfos[4]: ranks needs 3 entries",
+      "tables/ConfigHeroData.json: characterInfos[5]: needs 4 combo steps",
       "tables/ConfigHeroData.json: characterInfos[7]: saveKey must be set",
       "tables/ConfigHeroUpgrade.json: records[0]: has 30 level-up steps; heroes reach level 49",
   };
