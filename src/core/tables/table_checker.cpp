@@ -75,6 +75,15 @@ void CheckBattleMap(const ConfigDataManager& t, Faults& faults) {
   }
 }
 
+/// How hard a row presses: its rates added up, except the one that makes the opponent hold back, which counts
+/// against it.
+int Fierceness(const ConfigAIRecord& row) {
+  int total = 0;
+  for (const auto& rate : ConfigAIRecord::kRates)
+    total += rate.field == &ConfigAIRecord::stop_atk_rate ? -(row.*rate.field) : row.*rate.field;
+  return total;
+}
+
 void CheckAI(const ConfigDataManager& t, Faults& faults) {
   constexpr auto file = "ConfigAI.json";
   const auto& rows = t.configAI->records;
@@ -87,6 +96,8 @@ void CheckAI(const ConfigDataManager& t, Faults& faults) {
     for (const auto& range : ConfigAIRecord::kRanges)
       if (row.*range.field < 0) faults.Add(file, "records[{}]: {} cannot be negative", k, range.name);
     if (row.action_delay <= 0) faults.Add(file, "records[{}]: action_delay must be above 0", k);
+    if (k > 0 && (Fierceness(row) < Fierceness(rows[k - 1]) || row.action_delay > rows[k - 1].action_delay))
+      faults.Add(file, "records[{}]: is tamer than the level below it; rates may only climb, delays only shrink", k);
   }
 }
 

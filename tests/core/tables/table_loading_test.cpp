@@ -117,6 +117,7 @@ TEST(TableChecker, NamesTheFileAndRecordOfAFault) {
   std::swap(tables.configGameMode->records[0], tables.configGameMode->records[1]);
   tables.configFighterNPC->records[5].name_show = "Somebody";
   tables.configAI->records.pop_back();
+  tables.configAI->records[12].melee_rate = 0;
   heroes->characterInfos[4].heroDataRecord.ranks.resize(2);
   heroes->characterInfos[5].atkData.pop_back();
   heroes->characterInfos[6].heroDataRecord.saveKey = heroes->characterInfos[7].heroDataRecord.saveKey;
@@ -130,6 +131,7 @@ TEST(TableChecker, NamesTheFileAndRecordOfAFault) {
       "tables/ConfigFighter.json: records[5]: ids 0-22 are drawn as plain enemies",
       "tables/ConfigFighter.json: listHeroRank does not list",
       "tables/ConfigAI.json: has 29 rows",
+      "tables/ConfigAI.json: records[12]: is tamer than the level below it",
       "tables/ConfigHeroData.json: characterInfos[4]: ranks needs 3 entries",
       "tables/ConfigHeroData.json: characterInfos[5]: needs 4 combo steps",
       "tables/ConfigHeroData.json: characterInfos[7]: saveKey must be set",
