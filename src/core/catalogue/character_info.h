@@ -5,6 +5,7 @@
 #include "core/catalogue/hero_data_record.h"
 #include "core/catalogue/hero_prices.h"
 #include "core/catalogue/hit_data.h"
+#include "core/catalogue/state_data.h"
 #include "engine/core/math.h"
 
 namespace skyrend {
@@ -40,7 +41,16 @@ struct CharacterInfo {
   engine::Color kiColor;
   engine::Color ghostColor;
   std::string animIdle = "idle_3_1";
+  std::vector<AtkStateData> atkData;  // by combo step
+  PhiTieuData phiTieuData;
+  KameData kameData;
+  UltimateData ultimateData;
+  SuperMoveData superMoveData;
+  ChargeEnergyData chargeEnergyData;
+  CounterStateData counterStateData;
+  DashStateData dashStateData;
   std::vector<HitData> hitDataList;
+  std::vector<SoundData> soundData;
   HeroDataRecord heroDataRecord;
   Cost gem_unlock;
   Cost fragment_unlock;

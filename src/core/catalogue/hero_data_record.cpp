@@ -52,7 +52,7 @@ bool HeroDataRecord::getUnlocked() const { return Stored("unlock", isUnockDefaul
 void HeroDataRecord::setUnlocked() { Store("unlock", 1); }
 int HeroDataRecord::getLevel() const { return InTutorial() ? MaxLevel_UpRank : Stored("level", 0); }
 void HeroDataRecord::AddLevel() { Store("level", getLevel() + 1); }
-int HeroDataRecord::getRank_Upped() const { return std::min(Stored(".rankuped", 0), MaxRank_CanUp); }
+int HeroDataRecord::getRank_Upped() const { return std::clamp(Stored(".rankuped", 0), 0, std::max(MaxRank_CanUp, 0)); }
 
 void HeroDataRecord::OnUpRank() {
   int count = std::min(getRank_Upped() + 1, MaxRank_CanUp);

@@ -58,7 +58,7 @@ class HeroDataRecord {
   int getLevel() const;
   /// No cap here: callers test isShowUpgrade and the price first.
   void AddLevel();
-  /// Never more than MaxRank_CanUp, whatever is stored.
+  /// Never more than MaxRank_CanUp (nor below 0), whatever is stored.
   int getRank_Upped() const;
   void OnUpRank();
   void UpMaxLevel();

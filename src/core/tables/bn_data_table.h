@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/log.h"
+
 namespace skyrend {
 
 /// A field of a record that a table may be keyed on, reached by its name.
@@ -73,6 +75,15 @@ class BNDataTable {
     }
     return ~lo;
   }
+
+  /// The record at a position, for the tables addressed by index; nothing (and an error logged) outside them, so a
+  /// stored or chosen id that has gone out of range cannot read past the table.
+  T* RecordAt(int index) {
+    if (index >= 0 && index < static_cast<int>(records.size())) return &records[index];
+    engine::LogError("No record {} among {} ({})", index, records.size(), primaryKeyName);
+    return nullptr;
+  }
+  const T* RecordAt(int index) const { return const_cast<BNDataTable*>(this)->RecordAt(index); }
 
   const std::string& PrimaryKeyName() const { return primaryKeyName; }
   /// Whether the records may name this key field.

@@ -44,8 +44,12 @@ void CheckFighters(const ConfigDataManager& t, const TextResources& resources, F
   for (size_t i = 0; i < records.size(); ++i) {
     if (!checked.insert(records[i].level_data).second) continue;
     try {
-      if (ConfigHeroData::LoadOpponent(resources, records[i].level_data).hitDataList.empty())
+      CharacterInfo opponent = ConfigHeroData::LoadOpponent(resources, records[i].level_data);
+      if (opponent.hitDataList.empty())
         faults.Add(file, "records[{}]: its definition AI_{} has no hits", i, records[i].level_data);
+      if (opponent.atkData.size() < GameConfig::MAX_ATK_COMBO)
+        faults.Add(file, "records[{}]: its definition AI_{} needs {} combo steps", i, records[i].level_data,
+                   GameConfig::MAX_ATK_COMBO);
     } catch (const TableError& error) {
       faults.Add(file, "records[{}]: its definition cannot be read: {}", i, error.what());
     }
@@ -71,6 +75,15 @@ void CheckBattleMap(const ConfigDataManager& t, Faults& faults) {
   }
 }
 
+/// How hard a row presses: its rates added up, except the one that makes the opponent hold back, which counts
+/// against it.
+int Fierceness(const ConfigAIRecord& row) {
+  int total = 0;
+  for (const auto& rate : ConfigAIRecord::kRates)
+    total += rate.field == &ConfigAIRecord::stop_atk_rate ? -(row.*rate.field) : row.*rate.field;
+  return total;
+}
+
 void CheckAI(const ConfigDataManager& t, Faults& faults) {
   constexpr auto file = "ConfigAI.json";
   const auto& rows = t.configAI->records;
@@ -83,6 +96,8 @@ void CheckAI(const ConfigDataManager& t, Faults& faults) {
     for (const auto& range : ConfigAIRecord::kRanges)
       if (row.*range.field < 0) faults.Add(file, "records[{}]: {} cannot be negative", k, range.name);
     if (row.action_delay <= 0) faults.Add(file, "records[{}]: action_delay must be above 0", k);
+    if (k > 0 && (Fierceness(row) < Fierceness(rows[k - 1]) || row.action_delay > rows[k - 1].action_delay))
+      faults.Add(file, "records[{}]: is tamer than the level below it; rates may only climb, delays only shrink", k);
   }
 }
 
@@ -188,6 +203,9 @@ void CheckCatalogue(const ConfigHeroData& heroes, Faults& faults) {
   for (size_t id = 0; id < heroes.characterInfos.size(); ++id) {
     const CharacterInfo& hero = heroes.characterInfos[id];
     CheckHero(hero.heroDataRecord, id, keys, faults);
+    if (hero.atkData.size() < GameConfig::MAX_ATK_COMBO)
+      faults.Add("ConfigHeroData.json", "characterInfos[{}]: needs {} combo steps in atkData", id,
+                 GameConfig::MAX_ATK_COMBO);
     std::set<HitDataIndexName> hits;
     for (const HitData& hit : hero.hitDataList)
       if (!hits.insert(hit.index).second)
