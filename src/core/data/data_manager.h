@@ -264,6 +264,7 @@ class DataManager {
   void SetTicket(const char* key, int tickets, int most);
   bool KeepAside(const std::string& key, const std::string& why);
   void FitAchievementTiers();
+  std::vector<int> TournamentRoster() const;
   void FitSaveDataToTables();
   template <class Record>
   bool ReadRecord(const std::string& key, Record& record);

@@ -228,6 +228,19 @@ void DataManager::SaveRewardStar() {
   engine::LogInfo("RewardStarData saved.");
 }
 
+// The tournament's fighters, as far as the catalogue holds them; a smaller catalogue fields all of its heroes.
+std::vector<int> DataManager::TournamentRoster() const {
+  std::vector<int> roster;
+  const int heroes = tables_.HeroCount();
+  for (int id : kRoster)
+    if (id < heroes) roster.push_back(id);
+  if (roster.size() < std::size(kRoster))
+    for (int id = 0; id < heroes && roster.size() < std::size(kRoster); ++id)
+      if (std::find(roster.begin(), roster.end(), id) == roster.end()) roster.push_back(id);
+  if (roster.empty()) roster.push_back(0);
+  return roster;
+}
+
 // Draws sixteen fighters for the first round; repeats are allowed. Nothing is saved here.
 void DataManager::ResetTournamentData() {
   if (tournamentData.rounds.empty()) {
@@ -240,9 +253,9 @@ void DataManager::ResetTournamentData() {
     if (!round.nodes.empty()) round.nodes[0].isUser = true;
   }
   auto& first = tournamentData.rounds[0];
+  const auto roster = TournamentRoster();
   const size_t drawn = std::min<size_t>(16, first.nodes.size());
-  for (size_t i = 0; i < drawn; ++i)
-    first.nodes[i].CharId = kRoster[random_.Range(0, static_cast<int>(std::size(kRoster)))];
+  for (size_t i = 0; i < drawn; ++i) first.nodes[i].CharId = roster[random_.Range(0, static_cast<int>(roster.size()))];
   tournamentData.roundCurrent = 0;
   first.unlock = true;
 }
