@@ -73,23 +73,10 @@ bool DataManager::ReadRecord(const std::string& key, Record& record) {
 }
 
 void DataManager::LoadSaveGameData() {
-  const std::string text = store_.GetString(saveGameKey);
-  const engine::Ticks now = device_.LocalNow();
-  firstLaunch = true;
-  if (text.size() > 10) {
-    try {
-      saveData = GameSaveDataFromJson(text, now, device_.ZoneOffset());
-      FitSaveDataToTables();
-      firstLaunch = false;
-    } catch (const RecordDamaged& error) {
-      KeepAside(saveGameKey, error.what());
-    }
-  } else if (auto stored = store_.Get(saveGameKey); stored && !std::holds_alternative<std::string>(*stored)) {
-    KeepAside(saveGameKey, "it is not a text");
-  }
+  firstLaunch = !LoadMainRecord();
   if (firstLaunch) {
-    saveData = GameSaveData(now);
-    saveData.InitData(now);
+    saveData = GameSaveData(device_.LocalNow());
+    saveData.InitData(device_.LocalNow());
   }
   LoadTournamentData();
   LoadTalentData();
@@ -102,6 +89,22 @@ void DataManager::LoadSaveGameData() {
   ReadRecord(winCacheKey, cache);  // only to keep a damaged one aside; the result screens read it when they need it
   owedRewards.Load();
   owedRewards.SettleAll();
+}
+
+// A text of ten characters or fewer counts as no record at all.
+bool DataManager::LoadMainRecord() {
+  auto stored = store_.Get(saveGameKey);
+  if (!stored) return false;
+  auto* text = std::get_if<std::string>(&*stored);
+  if (!text) return KeepAside(saveGameKey, "it is not a text");
+  if (text->size() <= 10) return false;
+  try {
+    saveData = GameSaveDataFromJson(*text, device_.LocalNow(), device_.ZoneOffset());
+  } catch (const RecordDamaged& error) {
+    return KeepAside(saveGameKey, error.what());
+  }
+  FitSaveDataToTables();
+  return true;
 }
 
 void DataManager::LoadTournamentData() {
