@@ -109,8 +109,11 @@ TEST(Lives, RegenerateWhileAwayAndStopAtAHundred) {
   auto& lives = world.user().lifeSystem;
   EXPECT_EQ(lives.LifeCurrent(), 93);
   EXPECT_FALSE(lives.IsFull());
+  int changes = 0;
+  auto counted = world.data.OnItemChange.Connect([&] { ++changes; });
   world.Play(3 * 60);
   EXPECT_EQ(lives.LifeCurrent(), 94);
+  EXPECT_GE(changes, 1);  // the top bar hears of a regenerated life
   lives.AddLife(10);
   world.Away(30 * 60);
   world.Play(0.1);

@@ -190,3 +190,26 @@ TEST(SaveRecords, StoredCountsThatScreensIndexWithAreBroughtIntoRange) {
 }
 
 }  // namespace skyrend::testing
+
+namespace skyrend::testing {
+
+TEST(SaveRecords, TheBracketDrawsOnlyHeroesTheCatalogueHoldsAndKeepsThemAcrossAStart) {
+  Install install;
+  std::string saved;
+  {
+    World world(install.disk, install.device);
+    world.tables.heroCount = 30;
+    world.Boot();
+    for (auto& node : world.data.tournamentData.rounds[0].nodes) EXPECT_LT(node.CharId, 30);
+    world.data.SaveTournamentData();
+    world.EndStep();
+    saved = world.Stored("tournament.data");
+  }
+  World world(install.disk, install.device);
+  world.tables.heroCount = 30;
+  world.Boot();
+  EXPECT_EQ(world.Stored("tournament.data"), saved);
+  EXPECT_FALSE(install.disk.values.contains("tournament.data.damaged"));
+}
+
+}  // namespace skyrend::testing

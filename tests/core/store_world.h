@@ -19,12 +19,14 @@ struct FakeTables final : StoreTables, HeroPicker {
   std::vector<AchievementShape> Achievements() const override { return achievements; }
   int StarRewardCount(int chapter) const override { return starRewards[chapter]; }
   int MaxTalentsUpgrade() const override { return maxTalents; }
+  int HeroCount() const override { return heroCount; }
   int RandomHero(int state) override { return (state == 1 ? 40 : 10) + drawn++; }
   std::array<int, 3> Team() const override { return team; }
 
   std::vector<AchievementShape> achievements{{"USINGMONNEY", 3}, {"USINGDIAMO", 3}, {"UPGRADE_HERO", 5}};
   std::array<int, 10> starRewards{5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
   int maxTalents = 30;
+  int heroCount = 100;
   int drawn = 0;
   std::array<int, 3> team{-1, -1, -1};
 };

@@ -159,10 +159,7 @@ void DataManager::AddZeni(int zeni, const std::string& location) {
 
 void DataManager::SpendZeni(int zeni, const std::string& location) {
   ChangeBalance(saveData.zeni, -int64_t{zeni});
-  if (auto* note = GetAchievement("USINGMONNEY")) {
-    ChangeBalance(note->number, zeni);
-    SaveAchievement();
-  }
+  AddAchievementProgress("USINGMONNEY", zeni);
   Changed("coin", zeni, false, location);
 }
 
@@ -173,10 +170,7 @@ void DataManager::AddDiamond(int diamond, const std::string& location) {
 
 void DataManager::SpendDiamond(int diamond, const std::string& location) {
   ChangeBalance(saveData.diamond, -int64_t{diamond});
-  if (auto* note = GetAchievement("USINGDIAMO")) {
-    ChangeBalance(note->number, diamond);
-    SaveAchievement();
-  }
+  AddAchievementProgress("USINGDIAMO", diamond);
   Changed("gem", diamond, false, location);
 }
 
@@ -317,6 +311,13 @@ AchievementDataNote* DataManager::GetAchievement(const std::string& typeMission)
   for (auto& note : achievementData.achievementDataNotes)
     if (note.achivementId.find(typeMission) != std::string::npos) return &note;
   return nullptr;
+}
+
+void DataManager::AddAchievementProgress(const std::string& typeMission, int amount) {
+  auto* note = GetAchievement(typeMission);
+  if (!note) return;
+  ChangeBalance(note->number, amount);
+  SaveAchievement();
 }
 
 // --- Win cache ---

@@ -173,6 +173,8 @@ class DataManager {
   /// The first note for the mission; none when no note matches. Progress added to it is saved with the next save
   /// of the achievement record, so callers that add progress call SaveAchievement in the same step.
   AchievementDataNote* GetAchievement(const std::string& typeMission);
+  /// Counts progress toward the mission's achievement and saves it at once; nothing when the table has none.
+  void AddAchievementProgress(const std::string& typeMission, int amount);
 
   // --- Win cache ---
   void CacheLevelWin(const WinCache& winCache);
@@ -263,7 +265,9 @@ class DataManager {
   bool Flag(const char* key, int fallback) const;
   void SetTicket(const char* key, int tickets, int most);
   bool KeepAside(const std::string& key, const std::string& why);
+  bool LoadMainRecord();
   void FitAchievementTiers();
+  std::vector<int> TournamentRoster() const;
   void FitSaveDataToTables();
   template <class Record>
   bool ReadRecord(const std::string& key, Record& record);

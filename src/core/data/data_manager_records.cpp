@@ -73,23 +73,10 @@ bool DataManager::ReadRecord(const std::string& key, Record& record) {
 }
 
 void DataManager::LoadSaveGameData() {
-  const std::string text = store_.GetString(saveGameKey);
-  const engine::Ticks now = device_.LocalNow();
-  firstLaunch = true;
-  if (text.size() > 10) {
-    try {
-      saveData = GameSaveDataFromJson(text, now, device_.ZoneOffset());
-      FitSaveDataToTables();
-      firstLaunch = false;
-    } catch (const RecordDamaged& error) {
-      KeepAside(saveGameKey, error.what());
-    }
-  } else if (auto stored = store_.Get(saveGameKey); stored && !std::holds_alternative<std::string>(*stored)) {
-    KeepAside(saveGameKey, "it is not a text");
-  }
+  firstLaunch = !LoadMainRecord();
   if (firstLaunch) {
-    saveData = GameSaveData(now);
-    saveData.InitData(now);
+    saveData = GameSaveData(device_.LocalNow());
+    saveData.InitData(device_.LocalNow());
   }
   LoadTournamentData();
   LoadTalentData();
@@ -102,6 +89,22 @@ void DataManager::LoadSaveGameData() {
   ReadRecord(winCacheKey, cache);  // only to keep a damaged one aside; the result screens read it when they need it
   owedRewards.Load();
   owedRewards.SettleAll();
+}
+
+// A text of ten characters or fewer counts as no record at all.
+bool DataManager::LoadMainRecord() {
+  auto stored = store_.Get(saveGameKey);
+  if (!stored) return false;
+  auto* text = std::get_if<std::string>(&*stored);
+  if (!text) return KeepAside(saveGameKey, "it is not a text");
+  if (text->size() <= 10) return false;
+  try {
+    saveData = GameSaveDataFromJson(*text, device_.LocalNow(), device_.ZoneOffset());
+  } catch (const RecordDamaged& error) {
+    return KeepAside(saveGameKey, error.what());
+  }
+  FitSaveDataToTables();
+  return true;
 }
 
 void DataManager::LoadTournamentData() {
@@ -228,6 +231,19 @@ void DataManager::SaveRewardStar() {
   engine::LogInfo("RewardStarData saved.");
 }
 
+// The tournament's fighters, as far as the catalogue holds them; a smaller catalogue fields all of its heroes.
+std::vector<int> DataManager::TournamentRoster() const {
+  std::vector<int> roster;
+  const int heroes = tables_.HeroCount();
+  for (int id : kRoster)
+    if (id < heroes) roster.push_back(id);
+  if (roster.size() < std::size(kRoster))
+    for (int id = 0; id < heroes && roster.size() < std::size(kRoster); ++id)
+      if (std::find(roster.begin(), roster.end(), id) == roster.end()) roster.push_back(id);
+  if (roster.empty()) roster.push_back(0);
+  return roster;
+}
+
 // Draws sixteen fighters for the first round; repeats are allowed. Nothing is saved here.
 void DataManager::ResetTournamentData() {
   if (tournamentData.rounds.empty()) {
@@ -240,9 +256,9 @@ void DataManager::ResetTournamentData() {
     if (!round.nodes.empty()) round.nodes[0].isUser = true;
   }
   auto& first = tournamentData.rounds[0];
+  const auto roster = TournamentRoster();
   const size_t drawn = std::min<size_t>(16, first.nodes.size());
-  for (size_t i = 0; i < drawn; ++i)
-    first.nodes[i].CharId = kRoster[random_.Range(0, static_cast<int>(std::size(kRoster)))];
+  for (size_t i = 0; i < drawn; ++i) first.nodes[i].CharId = roster[random_.Range(0, static_cast<int>(roster.size()))];
   tournamentData.roundCurrent = 0;
   first.unlock = true;
 }

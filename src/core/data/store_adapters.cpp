@@ -35,10 +35,7 @@ std::array<int, 3> TablesForStore::Team() const {
 }
 
 void StoreMatchPort::CountPvpWin() {
-  if (auto* note = GetAchievement(data_, ConfigDailyMissionRecord::TypeMission::PLAY_MODE_PVP)) {
-    ++note->number;
-    data_.SaveAchievement();
-  }
+  data_.AddAchievementProgress(std::string(MissionName(ConfigDailyMissionRecord::TypeMission::PLAY_MODE_PVP)), 1);
 }
 
 AchievementDataNote* GetAchievement(DataManager& data, ConfigDailyMissionRecord::TypeMission mission) {

@@ -24,13 +24,6 @@ CurrentUser::CurrentUser(ProfileAssistant& assistant)
       lifeSystem(this, assistant.clock, assistant.store),
       hardwareID(assistant.deviceId) {}
 
-// The stored order of the countdowns differs from their scheduling order: the spin timer comes before the day's.
-std::vector<CountdownSchedule*> CurrentUser::StoredCountdowns() {
-  return {&onlineRewardSchedule,  &_freeCoinSchedule,    &_freeCoinVideoSchedule, &_freeGemSchedule,
-          &_freeGemVideoSchedule, &_CommonChestSchedule, &_EpicChestSchedule,     &_FreeSpinVideoSchedule,
-          &_OnedaySchedule,       &_X2SuperSaleSchedule, &_SaleHeroSchedule};
-}
-
 std::vector<CountdownSchedule*> CurrentUser::Countdowns() {
   return {&onlineRewardSchedule,   &_freeCoinSchedule,    &_freeCoinVideoSchedule, &_freeGemSchedule,
           &_freeGemVideoSchedule,  &_CommonChestSchedule, &_EpicChestSchedule,     &_OnedaySchedule,
@@ -60,8 +53,7 @@ pugi::xml_node CurrentUser::Serialize(pugi::xml_document& document) const {
   root.append_attribute("score").set_value(std::to_string(score).c_str());
   root.append_attribute("currentMaxRank").set_value(std::to_string(currentMaxRank).c_str());
   lifeSystem.Serialize(root.append_child("life"));
-  auto* self = const_cast<CurrentUser*>(this);
-  for (CountdownSchedule* countdown : self->StoredCountdowns())
+  for (const CountdownSchedule* countdown : StoredCountdowns(*this))
     countdown->Serialize(root.append_child(countdown->Kind().element));
   return root;
 }
@@ -112,8 +104,7 @@ std::string CurrentUser::SerializeJSON() const {
     for (auto& [key, value] : fields) object[key] = value ? nlohmann::ordered_json(*value) : nullptr;
     return object;
   };
-  auto* self = const_cast<CurrentUser*>(this);
-  for (CountdownSchedule* countdown : self->Countdowns())
+  for (const CountdownSchedule* countdown : StoredCountdowns(*this))
     json[countdown->Kind().element] = fieldsJson(countdown->Serialize());
   json["life"] = fieldsJson(lifeSystem.Serialize());
   return json.dump();

@@ -74,7 +74,15 @@ class CurrentUser : public User {
 
  private:
   std::vector<CountdownSchedule*> Countdowns();
-  std::vector<CountdownSchedule*> StoredCountdowns();
+  /// The stored order differs from the scheduling order: the spin timer comes before the day's.
+  template <class Self>
+  static auto StoredCountdowns(Self& self) {
+    using Pointer = std::conditional_t<std::is_const_v<Self>, const CountdownSchedule*, CountdownSchedule*>;
+    return std::vector<Pointer>{&self.onlineRewardSchedule, &self._freeCoinSchedule,      &self._freeCoinVideoSchedule,
+                                &self._freeGemSchedule,     &self._freeGemVideoSchedule,  &self._CommonChestSchedule,
+                                &self._EpicChestSchedule,   &self._FreeSpinVideoSchedule, &self._OnedaySchedule,
+                                &self._X2SuperSaleSchedule, &self._SaleHeroSchedule};
+  }
 };
 
 /// Reads and writes the stored profile: its XML text and a check value of that text.
