@@ -1,0 +1,43 @@
+#include "engine/world/world_renderer.h"
+
+#include <algorithm>
+
+#include "engine/world/camera.h"
+#include "engine/world/renderer.h"
+
+namespace engine {
+
+void WorldRenderer::Collect(Node& node) {
+  if (!node.activeSelf()) return;
+  for (auto& component : node.components())
+    if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && renderer->enabled())
+      entries_.push_back(
+          {renderer->sortingLayer(), renderer->sortingOrder, static_cast<uint32_t>(entries_.size()), renderer});
+  for (auto& child : node.children()) Collect(*child);
+}
+
+void WorldRenderer::Draw(Engine& engine, DrawList& list) {
+  Camera* camera = engine.FindObjectOfType<Camera>();
+  if (!camera) return;
+  camera->canvasSize = canvasSize_;
+  entries_.clear();
+  if (Scene* scene = engine.activeScene())
+    for (auto& root : scene->roots()) Collect(*root);
+  for (auto& root : engine.persistentScene().roots()) Collect(*root);
+  // The tree index breaks ties, so a plain sort keeps hierarchy order without the buffer a stable sort would take.
+  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.treeIndex < b.treeIndex;
+  });
+  WorldView view{*camera, engine.resources(), list};
+  for (auto& entry : entries_) entry.renderer->Draw(view);
+}
+
+std::vector<const Renderer*> WorldRenderer::LastDrawOrder() const {
+  std::vector<const Renderer*> order;
+  for (auto& entry : entries_) order.push_back(entry.renderer);
+  return order;
+}
+
+}  // namespace engine
