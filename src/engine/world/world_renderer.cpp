@@ -7,6 +7,13 @@
 
 namespace engine {
 
+Vec2 WorldRenderer::CanvasSizeFor(Vec2 pixels) {
+  constexpr Vec2 design{1280, 720};
+  if (pixels.x <= 0 || pixels.y <= 0) return design;
+  float aspect = pixels.x / pixels.y;
+  return aspect >= design.x / design.y ? Vec2{design.y * aspect, design.y} : Vec2{design.x, design.x / aspect};
+}
+
 void WorldRenderer::Collect(Node& node) {
   if (!node.activeSelf()) return;
   for (auto& component : node.components())
@@ -19,6 +26,7 @@ void WorldRenderer::Collect(Node& node) {
 void WorldRenderer::Draw(Engine& engine, DrawList& list) {
   Camera* camera = engine.FindObjectOfType<Camera>();
   if (!camera) return;
+  canvasSize_ = fixedCanvas_.x > 0 ? fixedCanvas_ : CanvasSizeFor(engine.render().PixelSize());
   camera->canvasSize = canvasSize_;
   entries_.clear();
   if (Scene* scene = engine.activeScene())

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ports/null_ports.h"
 #include "engine/world/line_renderer.h"
 #include "engine/world/sorting_layers.h"
 #include "engine/world/sprite_renderer.h"
@@ -74,6 +75,25 @@ TEST_F(WorldDrawing, CameraMapsWorldUnitsOntoTheCanvasWithYDown) {
   EXPECT_NEAR(view.w, 10 * 1600.f / 720.f, 1e-3f);
   EXPECT_NEAR(view.h, 10, 1e-4f);
   EXPECT_NEAR(view.x, 2 - view.w / 2, 1e-3f);
+}
+
+TEST_F(WorldDrawing, TheCameraSeesTheCanvasShapeOfTheScreen) {
+  const struct {
+    Vec2 pixels, canvas;
+  } cases[] = {
+      {{1920, 1080}, {1280, 720}},
+      {{2400, 1080}, {1600, 720}},
+      {{1024, 768}, {1280, 960}},
+      {{2520, 1080}, {1680, 720}},  // 21:9
+  };
+  auto& screen = dynamic_cast<NullRender&>(engine.render());
+  for (auto& c : cases) {
+    screen.SetPixelSize(c.pixels);
+    world.Draw(engine, list);
+    ExpectNear(camera->canvasSize, c.canvas);
+    EXPECT_NEAR(camera->ViewRect().h, 10, 1e-4f);  // always as high; as wide as the screen's shape allows
+    EXPECT_NEAR(camera->ViewRect().w, 10 * c.pixels.x / c.pixels.y, 1e-3f);
+  }
 }
 
 TEST_F(WorldDrawing, ASpriteSitsOnItsPivotAndMirrorsAboutIt) {
