@@ -42,16 +42,20 @@ const EffectPool::SubPool* EffectPool::Find(const std::string& templateName) con
   return const_cast<EffectPool*>(this)->Find(templateName);
 }
 
-EffectPool::SubPool& EffectPool::Sub(const std::string& templateName) {
-  if (SubPool* found = Find(templateName)) return *found;
-  return *pools_.emplace_back(std::make_unique<SubPool>(SubPool{templateName, {}}));
+EffectPool::SubPool* EffectPool::Sub(const std::string& templateName) {
+  if (SubPool* found = Find(templateName)) return found;
+  if (!Templates::Has(templateName)) {
+    LogWarning("The pool \"{}\" has no template \"{}\" to make", poolName_, templateName);
+    return nullptr;
+  }
+  return pools_.emplace_back(std::make_unique<SubPool>(SubPool{templateName, {}})).get();
 }
 
 void EffectPool::AddTemplate(const std::string& templateName, int preload) {
   if (Find(templateName)) return;
-  SubPool& pool = Sub(templateName);
-  for (int i = 0; i < preload; ++i)
-    if (!Grow(pool)) return;
+  SubPool* pool = Sub(templateName);
+  for (int i = 0; pool && i < preload; ++i)
+    if (!Grow(*pool)) return;
 }
 
 bool EffectPool::HasTemplate(const std::string& templateName) const { return Find(templateName) != nullptr; }
@@ -66,7 +70,9 @@ EffectPool::Instance* EffectPool::Grow(SubPool& pool) {
 }
 
 Node* EffectPool::Spawn(const std::string& templateName, Vec2 position, float rotation, Node* parent) {
-  SubPool& pool = Sub(templateName);
+  SubPool* known = Sub(templateName);
+  if (!known) return nullptr;
+  SubPool& pool = *known;
   std::erase_if(pool.instances, [](const Instance& i) { return !i.node; });  // destroyed with a former parent
   auto free = std::find_if(pool.instances.begin(), pool.instances.end(), [](const Instance& i) { return !i.spawned; });
   Instance* instance = free != pool.instances.end() ? &*free : Grow(pool);

@@ -70,7 +70,8 @@ class EffectPool : public Component {
   };
   SubPool* Find(const std::string& templateName);
   const SubPool* Find(const std::string& templateName) const;
-  SubPool& Sub(const std::string& templateName);
+  /// The template's sub-pool, made on first use; null when no template has that name.
+  SubPool* Sub(const std::string& templateName);
   Instance* Grow(SubPool& pool);
   Instance* FindInstance(const Node& node);
   void Notify(Node& node, bool spawned);

@@ -60,6 +60,7 @@ TEST_F(Pooling, PrewarmingMakesInstancesAheadAndTheFirstRegistrationWins) {
   EXPECT_EQ(Spark::made, 4);
   EXPECT_EQ(pool.CountSpawned("Test/Spark"), 4);
   EXPECT_EQ(pool.Spawn("Test/NoSuchEffect"), nullptr);
+  EXPECT_FALSE(pool.HasTemplate("Test/NoSuchEffect"));
 }
 
 TEST_F(Pooling, ADelayedReturnPassesByAnInstanceThatWentOutAgain) {
