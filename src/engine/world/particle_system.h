@@ -56,7 +56,7 @@ class ParticleSystem : public Renderer {
 
   /// Starts the cycle over, on this system and the systems below it.
   void Play();
-  /// Ends emission; the living particles fade out their lives.
+  /// Ends emission here and below; the living particles live out their lives.
   void Stop();
   /// Removes every living particle.
   void Clear();
