@@ -7,6 +7,25 @@
 
 namespace engine {
 
+namespace {
+
+Camera* FirstCamera(const Node& node) {
+  if (!node.activeSelf()) return nullptr;
+  if (auto* camera = node.Get<Camera>(); camera && camera->enabled()) return camera;
+  for (auto& child : node.children())
+    if (Camera* found = FirstCamera(*child)) return found;
+  return nullptr;
+}
+
+Camera* FirstCamera(const Scene* scene) {
+  if (scene)
+    for (auto& root : scene->roots())
+      if (Camera* found = FirstCamera(*root)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
 Vec2 WorldRenderer::CanvasSizeFor(Vec2 pixels) {
   constexpr Vec2 design{1280, 720};
   if (pixels.x <= 0 || pixels.y <= 0) return design;
@@ -24,7 +43,8 @@ void WorldRenderer::Collect(Node& node) {
 }
 
 void WorldRenderer::Draw(Engine& engine, DrawList& list) {
-  Camera* camera = engine.FindObjectOfType<Camera>();
+  Camera* camera = FirstCamera(engine.activeScene());
+  if (!camera) camera = FirstCamera(&engine.persistentScene());
   if (!camera) return;
   canvasSize_ = fixedCanvas_.x > 0 ? fixedCanvas_ : CanvasSizeFor(engine.render().PixelSize());
   camera->canvasSize = canvasSize_;

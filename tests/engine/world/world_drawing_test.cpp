@@ -65,6 +65,8 @@ TEST_F(WorldDrawing, UnknownLayerDrawsOnTheDefault) {
 }
 
 TEST_F(WorldDrawing, CameraMapsWorldUnitsOntoTheCanvasWithYDown) {
+  camera->SetEnabled(false);  // a switched-off camera is passed over
+  camera = &scene().CreateRoot("Eye").Add<Camera>();
   camera->node().position = {2, 1};
   world.SetCanvasSize({1600, 720});  // a wide screen sees more, not a stretched world
   world.Draw(engine, list);
