@@ -24,6 +24,7 @@ struct DataFlag {
 class FlagManager {
  public:
   FlagManager(TextResources resources, engine::WebPort& web, std::string url);
+  static FlagManager& I();
 
   void LoadFlagData();
   void LoadFakeUser();

@@ -34,6 +34,8 @@ class FLeaderBoardManager {
     std::function<double()> gameTime;          // seconds of game time since launch
   };
   explicit FLeaderBoardManager(Links links);
+  /// The run's ladder (the foundation builds it at start-up).
+  static FLeaderBoardManager& I();
 
   int initScoreMin = 1000, initScoreMax = 6000;
 
