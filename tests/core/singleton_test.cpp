@@ -106,3 +106,35 @@ TEST(Decor, ParallaxScrollsSidewaysAndKeepsItsHeight) {
 
 }  // namespace
 }  // namespace skyrend
+
+#include "core/scenes/global_data.h"
+
+namespace skyrend {
+namespace {
+
+TEST(GlobalData, ANewSceneCopyReplacesTheOldOneButTheFirstEventSystemStays) {
+  engine::Engine engine{engine::Platform{}};
+  auto build = [](engine::Scene& s) {
+    s.CreateRoot("Managers").Add<GlobalData>();
+    s.CreateRoot("!EventSystem").Add<GlobalData>();
+  };
+  engine.RegisterScene(0, "A", build);
+  engine.RegisterScene(1, "B", build);
+  engine.LoadScene(0);
+  engine.Step();
+  engine::Ref<engine::Node> managers = engine.persistentScene().FindRoot("Managers");
+  engine::Ref<engine::Node> events = engine.persistentScene().FindRoot("!EventSystem");
+  engine.LoadScene(1);
+  engine.Step();
+  engine.Step();
+  EXPECT_FALSE(managers);
+  EXPECT_TRUE(events);
+  int named = 0;
+  for (auto& root : engine.persistentScene().roots())
+    named += root->name() == "Managers" || root->name() == "!EventSystem";
+  EXPECT_EQ(named, 2);
+  GlobalData::cache().clear();
+}
+
+}  // namespace
+}  // namespace skyrend
