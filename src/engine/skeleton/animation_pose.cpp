@@ -11,11 +11,11 @@ namespace {
 constexpr float kSwitchAlpha = 0.5f;
 
 template <class T>
-T Sample(const std::vector<Key<T>>& keys, float t) {
+T Sample(const std::vector<Keyframe<T>>& keys, float t) {
   if (t <= keys.front().time) return keys.front().value;
   if (t >= keys.back().time) return keys.back().value;
-  auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Key<T>& k) { return v < k.time; });
-  const Key<T>& prev = *(next - 1);
+  auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Keyframe<T>& k) { return v < k.time; });
+  const Keyframe<T>& prev = *(next - 1);
   float span = next->time - prev.time;
   float u = span > 0 ? (t - prev.time) / span : 1;
   return Lerp(prev.value, next->value, Evaluate(prev.ease, u));

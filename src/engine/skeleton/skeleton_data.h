@@ -50,7 +50,7 @@ struct SkinData {
 
 /// A keyframe: the value at `time`, eased with `ease` on the way to the next key.
 template <class T>
-struct Key {
+struct Keyframe {
   float time = 0;
   T value{};
   Ease ease = Ease::Linear;
@@ -58,16 +58,16 @@ struct Key {
 
 struct BoneTimeline {
   int bone = 0;
-  std::vector<Key<float>> rotate;    // degrees added to the rest rotation
-  std::vector<Key<Vec2>> translate;  // added to the rest position
-  std::vector<Key<Vec2>> scale;      // multiplies the rest scale
+  std::vector<Keyframe<float>> rotate;    // degrees added to the rest rotation
+  std::vector<Keyframe<Vec2>> translate;  // added to the rest position
+  std::vector<Keyframe<Vec2>> scale;      // multiplies the rest scale
 };
 
 /// Switches the slot's attachment at a key's time (none hides it) and eases its colour.
 struct SlotTimeline {
   int slot = 0;
-  std::vector<Key<std::optional<std::string>>> attachment;
-  std::vector<Key<Color>> color;
+  std::vector<Keyframe<std::optional<std::string>>> attachment;
+  std::vector<Keyframe<Color>> color;
 };
 
 struct DrawOrderKey {

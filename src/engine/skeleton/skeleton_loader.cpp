@@ -82,8 +82,8 @@ void SortByTime(std::vector<T>& items) {
 
 // A timeline's keys, each read by `value`.
 template <class T, class F>
-std::vector<Key<T>> ParseKeys(const Json& keys, F value) {
-  std::vector<Key<T>> out;
+std::vector<Keyframe<T>> ParseKeys(const Json& keys, F value) {
+  std::vector<Keyframe<T>> out;
   for (auto& k : keys) out.push_back({Number(k, "time", 0), value(k), ParseEase(k)});
   SortByTime(out);
   return out;
