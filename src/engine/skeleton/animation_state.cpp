@@ -70,7 +70,7 @@ TrackEntry* AnimationState::AddAnimation(int track, std::string_view name, bool 
     if (t.queue.empty()) t.idle = 0;
     entry->delay_ = delay;
   } else if (delay > 0) {
-    entry->delay_ = last->trackTime_ + delay;
+    entry->delay_ = delay;
   } else {
     // The end of the pass the previous entry is in (a queued one has not begun its first).
     double duration = last->animation_->duration, passEnd = duration;
@@ -117,9 +117,9 @@ void AnimationState::Begin(Track& track, const EntryPtr& entry) {
 
 void AnimationState::Update(float seconds) {
   retired_.clear();
-  const double delta = static_cast<double>(seconds) * timeScale;
   for (size_t i = 0; i < tracks_.size(); ++i) {
     Track& track = tracks_[i];
+    const double delta = static_cast<double>(seconds) * timeScale * track.timeScale;
     if (!track.current) {
       AdvanceIdle(track, delta);
       continue;

@@ -61,8 +61,9 @@ class AnimationState {
   /// Plays the animation at once, dropping the track's queue; null (and logged) for an unknown name. The pointer
   /// holds until the next Update; keep a Ref<TrackEntry> to watch the entry for longer.
   TrackEntry* SetAnimation(int track, std::string_view name, bool loop);
-  /// Plays the animation after what the track already has: `delay` seconds after the previous entry starts, or
-  /// when it reaches the end of its pass plus `delay` for a delay of zero or less. An idle track starts it at once.
+  /// Plays the animation after what the track already has: once the previous entry has played `delay` seconds, or,
+  /// for a delay of zero or less, when it reaches the end of the pass it is in, plus `delay`. On an empty track it
+  /// starts after `delay`.
   TrackEntry* AddAnimation(int track, std::string_view name, bool loop, float delay = 0);
   void ClearTrack(int track);
   void ClearTracks();
@@ -75,6 +76,8 @@ class AnimationState {
 
   /// The whole skeleton's speed.
   float timeScale = 1;
+  /// One track's speed, whatever it plays (an entry's own timeScale comes on top).
+  void SetTrackTimeScale(int track, float scale) { TrackAt(track).timeScale = scale; }
 
   // Every entry's signals, for listeners of the whole figure.
   Signal<TrackEntry&> OnStart;
@@ -88,6 +91,7 @@ class AnimationState {
     EntryPtr current;
     std::vector<EntryPtr> queue;
     double idle = 0;  // how long an empty track has waited for its first queued entry
+    float timeScale = 1;
   };
   struct Notice {
     int kind;

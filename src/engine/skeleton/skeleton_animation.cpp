@@ -12,7 +12,7 @@ bool SkeletonAnimation::SetRig(const std::string& name) {
   auto data = Rigs::In(engine()).Get(name);
   if (!data) {
     skeleton_ = nullptr;
-    state_ = nullptr;
+    replacedState_ = std::move(state_);
     return false;
   }
   SetData(std::move(data));
@@ -22,6 +22,7 @@ bool SkeletonAnimation::SetRig(const std::string& name) {
 void SkeletonAnimation::SetData(std::shared_ptr<const SkeletonData> data) {
   sprites_.assign(data->attachments.size(), nullptr);
   looked_.assign(data->attachments.size(), false);
+  replacedState_ = std::move(state_);
   state_ = std::make_unique<AnimationState>(data);
   skeleton_ = std::make_unique<Skeleton>(std::move(data));
   for (auto& ghost : ghosts_) ghost.live = false;
@@ -44,6 +45,7 @@ float SkeletonAnimation::StepSeconds() const {
 // Events are raised in Update, beside the other components' logic; the pose waits for LateUpdate so that it shows
 // whatever this step's logic chose to play and where it moved the node.
 void SkeletonAnimation::Update() {
+  replacedState_ = nullptr;
   if (state_) state_->Update(StepSeconds());
 }
 

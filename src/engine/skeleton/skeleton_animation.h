@@ -75,7 +75,8 @@ class SkeletonAnimation : public Component, public Renderer {
 
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
-  std::vector<const Sprite*> sprites_;  // per attachment of the rig, looked up on first use
+  std::unique_ptr<AnimationState> replacedState_;  // a listener of the old state may have set the new rig
+  std::vector<const Sprite*> sprites_;             // per attachment of the rig, looked up on first use
   std::vector<bool> looked_;
   bool afterImage_ = false;
   AfterImageStyle style_;

@@ -128,10 +128,10 @@ bool Tween::IsCompleted() const {
   return d && d->completed;
 }
 
-void Tween::await_suspend(std::coroutine_handle<>) const {
+void Tween::Awaiter::await_suspend(std::coroutine_handle<>) const {
   // The handle is a named local of the awaiting routine, so it outlives the wait.
-  SetWait(
-      {RoutineWait::Kind::Condition, 0, [](const void* t) { return !static_cast<const Tween*>(t)->IsActive(); }, this});
+  SetWait({RoutineWait::Kind::Condition, 0, [](const void* t) { return !static_cast<const Tween*>(t)->IsActive(); },
+           tween});
 }
 
 Tweens::Tweens() = default;

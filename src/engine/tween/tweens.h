@@ -26,7 +26,8 @@ struct TweenData;
 /// A handle to one running tween: set it up right after creating it (it first moves in the next step), stop it, or
 /// wait for it in a routine. The handle is harmless once the tween has ended; copies name the same tween.
 ///
-/// Awaiting waits until the tween completes, is killed or dies with its owner. Name the tween first (g++ 12 trap):
+/// Awaiting waits until the tween completes, is killed or dies with its owner. g++ 12 miscompiles a tween made inside
+/// the co_await expression, so awaiting a temporary does not compile; name it first:
 ///   auto fade = tweens.Fade(...); co_await fade;
 class Tween {
  public:
@@ -47,9 +48,15 @@ class Tween {
   bool IsActive() const;
   bool IsCompleted() const;
 
-  bool await_ready() const { return !IsActive(); }
-  void await_suspend(std::coroutine_handle<>) const;
-  void await_resume() const {}
+  struct Awaiter {
+    const Tween* tween;
+    bool await_ready() const { return !tween->IsActive(); }
+    void await_suspend(std::coroutine_handle<>) const;
+    void await_resume() const {}
+  };
+  Awaiter operator co_await() const& { return {this}; }
+  /// A tween made inside the co_await expression would be miscompiled: name it first.
+  void operator co_await() const&& = delete;
 
  private:
   friend class Tweens;

@@ -26,8 +26,8 @@ struct Assets {
       "arm": {"page": 0, "x": 0, "y": 0, "w": 32, "h": 16, "size": [20, 10], "pivot": [0, 0.5]},
       "fist": {"page": 0, "x": 32, "y": 0, "w": 16, "h": 16, "size": [8, 8]},
       "open": {"page": 0, "x": 48, "y": 0, "w": 16, "h": 16, "size": [8, 8]}}})";
-    const unsigned char png[24] = {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                   0,    0,   0,   64,  0,  0,  0,  64};
+    const unsigned char png[24] = {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13,
+                                   'I',  'H', 'D', 'R', 0,  0,  0,  64, 0, 0, 0, 64};
     std::ofstream(root / "atlases/test.png", std::ios::binary).write(reinterpret_cast<const char*>(png), 24);
   }
   ~Assets() { fs::remove_all(root); }

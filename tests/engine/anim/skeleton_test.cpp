@@ -188,12 +188,13 @@ TEST_F(SkeletonFixture, QueuedEntriesTakeOverOnTimeAndListenersMayPlayMore) {
   EXPECT_NE(std::find(heard.begin(), heard.end(), "start:swing"), heard.end());
 }
 
-TEST_F(SkeletonFixture, TimeScalesOfTheSkeletonAndTheEntryMultiply) {
+TEST_F(SkeletonFixture, TimeScalesOfTheSkeletonTheTrackAndTheEntryMultiply) {
   auto* entry = state.SetAnimation(0, "swing", true);
   entry->timeScale = 0.5f;
   state.timeScale = 3;
+  state.SetTrackTimeScale(0, 2);
   state.Update(0.1f);
-  EXPECT_NEAR(entry->trackTime(), 0.15, 1e-6);
+  EXPECT_NEAR(entry->trackTime(), 0.3, 1e-6);
   state.ClearTrack(0);
   state.Apply(skeleton);
   EXPECT_FLOAT_EQ(Bone("arm").rotation, 0);
