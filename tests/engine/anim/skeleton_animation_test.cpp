@@ -90,6 +90,13 @@ TEST_F(FigureFixture, EachSlotIsDrawnOnItsBoneBackToFront) {
   Draw();
 }
 
+TEST_F(FigureFixture, AFigureWhosePicturesAreMissingDrawsNothing) {
+  fs::remove(assets.root / "atlases/test.json");
+  ASSERT_TRUE(figure.SetRig("test"));
+  Draw();
+  EXPECT_TRUE(list.vertices().empty());
+}  // and the engine closes cleanly, the missing atlas noted
+
 TEST_F(FigureFixture, TheFigurePlaysOnGameTimeUnlessToldOtherwise) {
   ASSERT_TRUE(figure.SetRig("test"));
   int hits = 0;
