@@ -10,6 +10,16 @@ namespace {
 enum NoticeKind { kStart, kComplete, kEnd, kEvent };
 // However long a step, a looping animation raises at most this many passes of it.
 constexpr int64_t kMaxPassesPerStep = 10000;
+
+// When an entry queued behind `last` starts, in the track time of `last`: after `delay`, or at the end of the pass
+// `last` is in (a queued one has not begun its first) plus a delay of zero or less.
+double StartAfter(const TrackEntry& last, float delay) {
+  if (delay > 0) return delay;
+  double duration = last.animation().duration, passEnd = duration;
+  if (last.loop() && duration > 0) passEnd = duration * (std::floor(last.trackTime() / duration) + 1);
+  return std::max(passEnd + delay, last.trackTime());
+}
+
 }  // namespace
 
 float TrackEntry::AnimationTime() const {
@@ -66,17 +76,8 @@ TrackEntry* AnimationState::AddAnimation(int track, std::string_view name, bool 
     Dispatch();
     return entry.get();
   }
-  if (!last) {
-    if (t.queue.empty()) t.idle = 0;
-    entry->delay_ = delay;
-  } else if (delay > 0) {
-    entry->delay_ = delay;
-  } else {
-    // The end of the pass the previous entry is in (a queued one has not begun its first).
-    double duration = last->animation_->duration, passEnd = duration;
-    if (last->loop_ && duration > 0) passEnd = duration * (std::floor(last->trackTime_ / duration) + 1);
-    entry->delay_ = std::max(passEnd + delay, last->trackTime_);
-  }
+  if (!last) t.idle = 0;
+  entry->delay_ = last ? StartAfter(*last, delay) : delay;
   t.queue.push_back(entry);
   return entry.get();
 }

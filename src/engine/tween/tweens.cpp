@@ -146,6 +146,7 @@ Tween Tweens::Make(const Lifetime& owner, float duration, std::function<void()> 
                    std::function<void(float)> apply) {
   auto data = std::make_shared<TweenData>();
   data->owner = owner.Token();
+  if (!apply) apply = [](float) {};  // a tween of nothing still takes its time, for a routine to wait on
   data->duration = duration;
   data->start = std::move(start);
   data->apply = std::move(apply);

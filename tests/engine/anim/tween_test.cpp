@@ -174,7 +174,7 @@ TEST_F(TweenFixture, ACounterReportsEachNewNumberOnceAndEndsOnTheTarget) {
   EXPECT_EQ(shown, (std::vector<int>{10, 11, 12, 13, 14}));
 }
 
-TEST_F(TweenFixture, TransformHelpersStartFromWhereTheNodeIsWhenTheyStart) {
+TEST_F(TweenFixture, NodeTweensStartFromWhereTheNodeIsWhenTheyStart) {
   Node& parent = scene().CreateRoot("parent");
   parent.position = {100, 0};
   Node& child = parent.CreateChild("child");
