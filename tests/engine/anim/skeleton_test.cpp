@@ -139,6 +139,10 @@ TEST_F(SkeletonFixture, ACrossfadeBlendsByItsProgressAndHandsBackWhatTheNewOneLe
   EXPECT_FLOAT_EQ(Bone("arm").rotation, -30);
   EXPECT_FLOAT_EQ(Bone("hand").position.x, 20);
   EXPECT_FLOAT_EQ(state.SetAnimation(0, "swing", false)->mixDuration(), 0.2f);  // no pair: the default
+
+  // Replaced within the same step, an entry never shown is not faded from: the new one fades from the shown wave.
+  auto* again = state.SetAnimation(0, "wave", false);
+  EXPECT_EQ(again->from(), wave);
 }
 
 TEST_F(SkeletonFixture, ASkinFillsOnlySomeSlotsAndTheRestComeFromDefault) {
@@ -186,6 +190,17 @@ TEST_F(SkeletonFixture, QueuedEntriesTakeOverOnTimeAndListenersMayPlayMore) {
   state.Update(1.2f);  // wave starts at 0.5 and ends at 1.0: swing follows within the same step
   EXPECT_EQ(state.Current(1)->animation().name, "swing");
   EXPECT_NE(std::find(heard.begin(), heard.end(), "start:swing"), heard.end());
+}
+
+TEST_F(SkeletonFixture, AnEntryQueuedBehindALoopStartsAtTheEndOfThePassItIsIn) {
+  state.SetAnimation(0, "wave", true);
+  state.Update(0.7f);                            // 0.2 into the second pass
+  state.AddAnimation(0, "swing", false, -0.1f);  // 0.1 before that pass ends
+  state.Update(0.15f);
+  EXPECT_EQ(state.Current(0)->animation().name, "wave");
+  state.Update(0.1f);
+  EXPECT_EQ(state.Current(0)->animation().name, "swing");
+  EXPECT_NEAR(state.Current(0)->trackTime(), 0.05, 1e-6);
 }
 
 TEST_F(SkeletonFixture, TimeScalesOfTheSkeletonTheTrackAndTheEntryMultiply) {
