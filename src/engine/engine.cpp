@@ -30,6 +30,7 @@ Engine::Engine(Platform platform) : platform_(std::move(platform)), random_(plat
   platform_.device = OrNull<DevicePort, NullDevice>(platform_.device, nullDevice_);
   store_ = std::make_unique<SettingsStore>(*platform_.storage);
   resources_ = std::make_unique<Resources>(platform_.assetRoot, *platform_.render);
+  audioClips_ = std::make_unique<AudioClips>(*platform_.audio, platform_.assetRoot);
   persistent_ = std::make_unique<Scene>(*this, -1, "DontDestroyOnLoad");
   current = this;
 }
