@@ -59,23 +59,24 @@ void SkeletonAnimation::LateUpdate() {
 void SkeletonAnimation::Refresh() {
   if (!skeleton_) return;
   state_->Apply(*skeleton_);
-  skeleton_->UpdateWorldTransform(node().WorldMatrix());
+  const float unit = pixelsPerUnit > 0 ? 1 / pixelsPerUnit : 1;
+  skeleton_->UpdateWorldTransform(node().WorldMatrix() * Affine::Make({}, 0, {unit, unit}));
 }
 
-const Sprite* SkeletonAnimation::SpriteOf(int attachment) {
+const Sprite* SkeletonAnimation::SpriteOf(int attachment, Resources& resources) {
   auto i = static_cast<size_t>(attachment);
-  if (!looked_[i]) {
+  if (!looked_[i]) {  // the look-up builds strings: once per picture, not once per frame
     looked_[i] = true;
-    sprites_[i] = engine().resources().GetSprite(skeleton_->data().attachments[i].sprite);
+    sprites_[i] = resources.GetSprite(skeleton_->data().attachments[i].sprite);
   }
   return sprites_[i];
 }
 
 // The slot's picture as a world-space quad, its corners in the draw list's order; false for an empty slot.
-bool SkeletonAnimation::Place(int slot, PlacedQuad& out) {
+bool SkeletonAnimation::Place(int slot, Resources& resources, PlacedQuad& out) {
   const SlotPose& pose = skeleton_->slots()[static_cast<size_t>(slot)];
   if (pose.attachment < 0) return false;
-  const Sprite* sprite = SpriteOf(pose.attachment);
+  const Sprite* sprite = SpriteOf(pose.attachment, resources);
   if (!sprite) return false;
   const SkeletonData& data = skeleton_->data();
   const BonePose& offset = data.attachments[static_cast<size_t>(pose.attachment)].offset;
@@ -93,16 +94,14 @@ bool SkeletonAnimation::Place(int slot, PlacedQuad& out) {
   return true;
 }
 
-void SkeletonAnimation::Draw(DrawList& list, const Affine& worldToCanvas) {
+void SkeletonAnimation::Draw(const WorldView& view) {
   if (!skeleton_) return;
-  DrawGhosts(list, worldToCanvas);
+  DrawGhosts(view);
   PlacedQuad quad;
-  for (int slot : skeleton_->drawOrder()) {
-    if (!Place(slot, quad) || quad.color.a <= 0) continue;
-    Vec2 corners[4];
-    for (int i = 0; i < 4; ++i) corners[i] = worldToCanvas.Apply(quad.corners[i]);
-    list.AddQuad(quad.texture, skeleton_->data().slots[static_cast<size_t>(slot)].blend, corners, quad.uv, quad.color);
-  }
+  for (int slot : skeleton_->drawOrder())
+    if (Place(slot, view.resources, quad) && quad.color.a > 0)
+      view.Quad(quad.texture, skeleton_->data().slots[static_cast<size_t>(slot)].blend, quad.corners, quad.uv,
+                quad.color);
 }
 
 void SkeletonAnimation::SetAfterImage(bool on) { SetAfterImage(on, style_); }
@@ -136,12 +135,12 @@ void SkeletonAnimation::CaptureGhost() {
   ghost.quads.clear();
   PlacedQuad quad;
   for (int slot : skeleton_->drawOrder())
-    if (Place(slot, quad)) ghost.quads.push_back(quad);
+    if (Place(slot, engine().resources(), quad)) ghost.quads.push_back(quad);
   ghost.age = 0;
   ghost.live = true;
 }
 
-void SkeletonAnimation::DrawGhosts(DrawList& list, const Affine& worldToCanvas) const {
+void SkeletonAnimation::DrawGhosts(const WorldView& view) const {
   for (size_t n = 0; n < ghosts_.size(); ++n) {
     const Ghost& ghost = ghosts_[(nextGhost_ + n) % ghosts_.size()];  // the oldest, furthest behind, first
     if (!ghost.live) continue;
@@ -150,9 +149,7 @@ void SkeletonAnimation::DrawGhosts(DrawList& list, const Affine& worldToCanvas) 
       Color c = quad.color * style_.tint;
       c.a *= fade;
       if (c.a <= 0) continue;
-      Vec2 corners[4];
-      for (int i = 0; i < 4; ++i) corners[i] = worldToCanvas.Apply(quad.corners[i]);
-      list.AddQuad(quad.texture, style_.blend, corners, quad.uv, c);
+      view.Quad(quad.texture, style_.blend, quad.corners, quad.uv, c);
     }
   }
 }

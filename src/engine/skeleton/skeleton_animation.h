@@ -22,7 +22,7 @@ struct AfterImageStyle {
 /// A figure of a rig in the world, placed by its node: it plays its tracks each step, poses the bones, and draws
 /// every slot's picture with its bone's world transform, back to front. It can leave a trail of fading copies of
 /// itself behind (the after-image of a dash). The atlases of its pictures must stay loaded while it is shown.
-class SkeletonAnimation : public Component, public Renderer {
+class SkeletonAnimation : public Renderer {
  public:
   /// Shows the rig rigs/NAME.json, at rest; false (and nothing shown) when it cannot be loaded.
   bool SetRig(const std::string& name);
@@ -39,12 +39,14 @@ class SkeletonAnimation : public Component, public Renderer {
   Color color;
   /// Plays on real time, also while the game is paused.
   bool unscaledTime = false;
+  /// Rigs are drawn in design units, like sprites: this many make one world unit.
+  float pixelsPerUnit = 100;
 
   void SetAfterImage(bool on);
   void SetAfterImage(bool on, const AfterImageStyle& style);
   bool afterImage() const { return afterImage_; }
 
-  void Draw(DrawList& list, const Affine& worldToCanvas) override;
+  void Draw(const WorldView& view) override;
   /// Poses the bones for the present moment and places the rig at its node (done each step; call it after
   /// changing the pose by hand).
   void Refresh();
@@ -67,11 +69,11 @@ class SkeletonAnimation : public Component, public Renderer {
     bool live = false;
   };
   float StepSeconds() const;
-  const Sprite* SpriteOf(int attachment);
-  bool Place(int slot, PlacedQuad& out);
+  const Sprite* SpriteOf(int attachment, Resources& resources);
+  bool Place(int slot, Resources& resources, PlacedQuad& out);
   void UpdateGhosts(float seconds);
   void CaptureGhost();
-  void DrawGhosts(DrawList& list, const Affine& worldToCanvas) const;
+  void DrawGhosts(const WorldView& view) const;
 
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;

@@ -7,6 +7,8 @@
 #include "engine/engine.h"
 #include "engine/scene/node.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/world/camera.h"
+#include "engine/world/world_renderer.h"
 #include "test_rig.h"
 
 namespace engine {
@@ -33,26 +35,29 @@ struct Assets {
   ~Assets() { fs::remove_all(root); }
 };
 
+// The figure is drawn by the world renderer through a camera that maps one world unit to one canvas unit, with the
+// world's origin at the canvas's lower left; the rig's units are world units.
 struct FigureFixture : ::testing::Test {
   Assets assets;
   Engine engine{Platform{.assetRoot = assets.root.string()}};
-  // World y-up to canvas y-down, one unit to one.
-  const Affine worldToCanvas{1, 0, 0, -1, 0, 720};
   DrawList list;
   SkeletonAnimation& figure = MakeFigure();
 
   SkeletonAnimation& MakeFigure() {
+    engine.AddSystem<WorldRenderer>().SetCanvasSize({1280, 720});
     engine.RegisterScene(0, "Test", [](Scene&) {});
     engine.LoadScene(0);
     engine.Step();
+    Node& eye = engine.activeScene()->CreateRoot("camera");
+    eye.position = {640, 360};
+    eye.Add<Camera>().orthographicSize = 360;
     Node& node = engine.activeScene()->CreateRoot("figure");
     node.position = {100, 50};
-    return node.Add<SkeletonAnimation>();
+    auto& added = node.Add<SkeletonAnimation>();
+    added.pixelsPerUnit = 1;
+    return added;
   }
-  void Draw() {
-    list.Clear();
-    figure.Draw(list, worldToCanvas);
-  }
+  void Draw() { engine.Draw(list); }
   Vec2 Corner(size_t quad, size_t corner) const {
     const Vertex& v = list.vertices()[quad * 4 + corner];
     return {v.x, v.y};
@@ -81,6 +86,13 @@ TEST_F(FigureFixture, EachSlotIsDrawnOnItsBoneBackToFront) {
   // The fist's top left, now drawn first: 18 along the arm and 4 across it.
   EXPECT_NEAR(Corner(0, 0).x, 100 + 18 * c - 4 * s, 1e-3);
   EXPECT_NEAR(Corner(0, 0).y, 720 - (60 + 18 * s + 4 * c), 1e-3);
+
+  // Two rig units to a world unit: the figure shrinks about its node.
+  figure.pixelsPerUnit = 2;
+  figure.Refresh();
+  Draw();
+  EXPECT_NEAR(Corner(1, 0).x, 100 + (-5 * s) / 2, 1e-3);  // the arm's top left
+  EXPECT_NEAR(Corner(1, 0).y, 720 - (50 + (10 + 5 * c) / 2), 1e-3);
 
   figure.color = Color{1, 1, 1, 0};
   Draw();
