@@ -20,8 +20,7 @@ bool SkeletonAnimation::SetRig(const std::string& name) {
 }
 
 void SkeletonAnimation::SetData(std::shared_ptr<const SkeletonData> data) {
-  sprites_.assign(data->attachments.size(), nullptr);
-  looked_.assign(data->attachments.size(), false);
+  pictures_.Reset(*data);
   replacedState_ = std::move(state_);
   state_ = std::make_unique<AnimationState>(data);
   skeleton_ = std::make_unique<Skeleton>(std::move(data));
@@ -63,45 +62,13 @@ void SkeletonAnimation::Refresh() {
   skeleton_->UpdateWorldTransform(node().WorldMatrix() * Affine::Make({}, 0, {unit, unit}));
 }
 
-const Sprite* SkeletonAnimation::SpriteOf(int attachment, Resources& resources) {
-  auto i = static_cast<size_t>(attachment);
-  if (!looked_[i]) {  // the look-up builds strings: once per picture, not once per frame
-    looked_[i] = true;
-    sprites_[i] = resources.GetSprite(skeleton_->data().attachments[i].sprite);
-  }
-  return sprites_[i];
-}
-
-// The slot's picture as a world-space quad, its corners in the draw list's order; false for an empty slot.
-bool SkeletonAnimation::Place(int slot, Resources& resources, PlacedQuad& out) {
-  const SlotPose& pose = skeleton_->slots()[static_cast<size_t>(slot)];
-  if (pose.attachment < 0) return false;
-  const Sprite* sprite = SpriteOf(pose.attachment, resources);
-  if (!sprite) return false;
-  const SkeletonData& data = skeleton_->data();
-  const BonePose& offset = data.attachments[static_cast<size_t>(pose.attachment)].offset;
-  Affine m = skeleton_->BoneWorld(data.slots[static_cast<size_t>(slot)].bone) *
-             Affine::Make(offset.position, offset.rotation, offset.scale);
-  float left = -sprite->pivot.x * sprite->size.x, right = left + sprite->size.x;
-  float top = sprite->pivot.y * sprite->size.y, bottom = top - sprite->size.y;  // the rig is y-up
-  out.texture = sprite->texture;
-  out.corners[0] = m.Apply({left, top});
-  out.corners[1] = m.Apply({right, top});
-  out.corners[2] = m.Apply({right, bottom});
-  out.corners[3] = m.Apply({left, bottom});
-  out.uv = sprite->uv;
-  out.color = color * pose.color;
-  return true;
-}
-
 void SkeletonAnimation::Draw(const WorldView& view) {
   if (!skeleton_) return;
   DrawGhosts(view);
-  PlacedQuad quad;
+  PlacedPicture picture;
   for (int slot : skeleton_->drawOrder())
-    if (Place(slot, view.resources, quad) && quad.color.a > 0)
-      view.Quad(quad.texture, skeleton_->data().slots[static_cast<size_t>(slot)].blend, quad.corners, quad.uv,
-                quad.color);
+    if (pictures_.Place(*skeleton_, slot, view.resources, color, picture) && picture.color.a > 0)
+      view.Quad(picture.texture, picture.blend, picture.corners, picture.uv, picture.color);
 }
 
 void SkeletonAnimation::SetAfterImage(bool on) { SetAfterImage(on, style_); }
@@ -133,9 +100,9 @@ void SkeletonAnimation::CaptureGhost() {
   Ghost& ghost = ghosts_[nextGhost_];
   nextGhost_ = (nextGhost_ + 1) % ghosts_.size();
   ghost.quads.clear();
-  PlacedQuad quad;
+  PlacedPicture picture;
   for (int slot : skeleton_->drawOrder())
-    if (Place(slot, engine().resources(), quad)) ghost.quads.push_back(quad);
+    if (pictures_.Place(*skeleton_, slot, engine().resources(), color, picture)) ghost.quads.push_back(picture);
   ghost.age = 0;
   ghost.live = true;
 }
@@ -145,7 +112,7 @@ void SkeletonAnimation::DrawGhosts(const WorldView& view) const {
     const Ghost& ghost = ghosts_[(nextGhost_ + n) % ghosts_.size()];  // the oldest, furthest behind, first
     if (!ghost.live) continue;
     float fade = style_.lifetime > 0 ? 1 - ghost.age / style_.lifetime : 0;
-    for (const PlacedQuad& quad : ghost.quads) {
+    for (const PlacedPicture& quad : ghost.quads) {
       Color c = quad.color * style_.tint;
       c.a *= fade;
       if (c.a <= 0) continue;

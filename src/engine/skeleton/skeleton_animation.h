@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton_pictures.h"
 #include "engine/world/renderer.h"
 
 namespace engine {
@@ -56,21 +56,12 @@ class SkeletonAnimation : public Renderer {
   void LateUpdate() override;
 
  private:
-  // A picture placed in the world, kept by an after-image.
-  struct PlacedQuad {
-    TextureId texture;
-    Vec2 corners[4];
-    Rect uv;
-    Color color;
-  };
   struct Ghost {
-    std::vector<PlacedQuad> quads;
+    std::vector<PlacedPicture> quads;  // in the world, where the figure was
     float age = 0;
     bool live = false;
   };
   float StepSeconds() const;
-  const Sprite* SpriteOf(int attachment, Resources& resources);
-  bool Place(int slot, Resources& resources, PlacedQuad& out);
   void UpdateGhosts(float seconds);
   void CaptureGhost();
   void DrawGhosts(const WorldView& view) const;
@@ -78,8 +69,7 @@ class SkeletonAnimation : public Renderer {
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
   std::unique_ptr<AnimationState> replacedState_;  // a listener of the old state may have set the new rig
-  std::vector<const Sprite*> sprites_;             // per attachment of the rig, looked up on first use
-  std::vector<bool> looked_;
+  SkeletonPictures pictures_;
   bool afterImage_ = false;
   AfterImageStyle style_;
   std::vector<Ghost> ghosts_;  // a ring: the oldest at nextGhost_
