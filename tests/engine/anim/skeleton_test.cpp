@@ -192,6 +192,17 @@ TEST_F(SkeletonFixture, QueuedEntriesTakeOverOnTimeAndListenersMayPlayMore) {
   EXPECT_NE(std::find(heard.begin(), heard.end(), "start:swing"), heard.end());
 }
 
+TEST_F(SkeletonFixture, AHigherTrackOverridesOnlyWhatItKeys) {
+  state.SetAnimation(0, "swing", false);
+  state.SetAnimation(1, "wave", false);
+  Play(0.25f);
+  EXPECT_FLOAT_EQ(Bone("arm").rotation, -30);      // wave's
+  EXPECT_NEAR(Bone("hand").position.x, 25, 1e-4);  // swing's, which wave leaves alone
+  state.ClearTrack(1);
+  Play(0.25f);
+  EXPECT_NEAR(Bone("arm").rotation, 90 * 0.25f, 1e-4);
+}
+
 TEST_F(SkeletonFixture, AnEntryQueuedBehindALoopStartsAtTheEndOfThePassItIsIn) {
   state.SetAnimation(0, "wave", true);
   state.Update(0.7f);                            // 0.2 into the second pass
