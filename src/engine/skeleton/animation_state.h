@@ -31,7 +31,8 @@ class TrackEntry {
   Signal<TrackEntry&> OnStart;
   /// At the end of every pass (each loop), or once at the end of a one-shot.
   Signal<TrackEntry&> OnComplete;
-  /// When another animation takes its place or its track is cleared; it may still be fading out.
+  /// When another animation takes its place or its track is cleared. It may go on fading out, but raises nothing
+  /// more: an interrupted attack lands no hit.
   Signal<TrackEntry&> OnEnd;
   Signal<TrackEntry&, const SkeletonEvent&> OnEvent;
 
