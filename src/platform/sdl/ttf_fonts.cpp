@@ -54,8 +54,10 @@ TtfFonts::Face* TtfFonts::Find(FontId font) {
 FontMetrics TtfFonts::Metrics(FontId font) {
   Face* face = Find(font);
   if (!face) return {};
-  return {static_cast<float>(TTF_FontAscent(face->font)), static_cast<float>(TTF_FontDescent(face->font)),
-          static_cast<float>(TTF_FontLineSkip(face->font))};
+  // SDL_ttf grows the ascent of an outlined font by twice the outline; the ink reaches one outline above and below.
+  float outline = static_cast<float>(face->outline);
+  return {static_cast<float>(TTF_FontAscent(face->font)) - outline,
+          static_cast<float>(TTF_FontDescent(face->font)) - outline, static_cast<float>(TTF_FontLineSkip(face->font))};
 }
 
 bool TtfFonts::HasGlyph(FontId font, char32_t codepoint) {
@@ -74,7 +76,8 @@ GlyphBitmap TtfFonts::Rasterize(FontId font, char32_t codepoint) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(cell, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(cell);
   if (!argb) return glyph;
-  // The cell is a whole line tall with the baseline at the ascent; keep only the rows and columns that are inked.
+  // The cell is a whole line tall, padded by the outline on every side, with the baseline that far below the plain
+  // ascent; keep only the rows and columns that are inked.
   int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
   auto alphaAt = [argb](int x, int y) {
     return static_cast<uint8_t>(static_cast<const Uint32*>(argb->pixels)[y * argb->pitch / 4 + x] >> 24);
@@ -86,7 +89,7 @@ GlyphBitmap TtfFonts::Rasterize(FontId font, char32_t codepoint) {
     glyph.width = x1 - x0 + 1;
     glyph.height = y1 - y0 + 1;
     glyph.left = x0 - face->outline;
-    glyph.top = TTF_FontAscent(face->font) - y0;
+    glyph.top = TTF_FontAscent(face->font) - face->outline - y0;
     glyph.coverage.resize(static_cast<size_t>(glyph.width * glyph.height));
     for (int y = 0; y < glyph.height; ++y)
       for (int x = 0; x < glyph.width; ++x)
