@@ -23,11 +23,9 @@ double StayInBackground(SdlWindow& window, Engine& engine) {
   auto left = SteadyClock::now();
   LogDebug("In the background");
   engine.input().FocusLost();
-  for (;;) {
-    WindowNews news = window.WaitAndPump(engine.input(), 250);
-    if (news.quit) return -1;
-    if (news.cameBack) return SecondsBetween(left, SteadyClock::now());
-  }
+  while (window.away())
+    if (window.WaitAndPump(engine.input(), 250).quit) return -1;
+  return SecondsBetween(left, SteadyClock::now());
 }
 
 // Without vsync (some virtual displays) a frame would spin as fast as it can; hold it to the step rate instead.
@@ -48,7 +46,7 @@ void RunFrameLoop(SdlWindow& window, Engine& engine) {
     engine.input().SetPixelToDesign(fit.pixelToDesign);
     WindowNews news = window.Pump(engine.input());
     if (news.quit) break;
-    if (news.wentToBackground) {
+    if (window.away()) {
       double away = StayInBackground(window, engine);
       if (away < 0) break;
       engine.StepAfterAbsence(away);
@@ -64,6 +62,8 @@ void RunFrameLoop(SdlWindow& window, Engine& engine) {
     HoldToStepRate(frameStart);
   }
   LogInfo("Leaving the game");
+  // Last word to the game while everything still stands; the engine's end commits what it writes.
+  engine.OnQuit.Emit();
 }
 
 }  // namespace engine

@@ -140,10 +140,10 @@ void SdlWindow::Handle(const SDL_Event& event, Input& input, WindowNews& news) {
       HandleWindowEvent(event, input, news);
       break;
     case SDL_APP_WILLENTERBACKGROUND:
-      news.wentToBackground = true;
+      SetAway(true, news);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
-      news.cameBack = true;
+      SetAway(false, news);
       break;
     case SDL_KEYDOWN:
       HandleKey(event, input, true);
@@ -202,22 +202,30 @@ void SdlWindow::HandleWindowEvent(const SDL_Event& event, Input& input, WindowNe
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-      if (!minimised_) news.wentToBackground = true;
-      minimised_ = true;
+      SetAway(true, news);
       break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
-      if (minimised_) news.cameBack = true;
-      minimised_ = false;
+      SetAway(false, news);
       break;
     default:
       break;
   }
 }
 
+void SdlWindow::SetAway(bool away, WindowNews& news) {
+  if (away == away_) return;
+  away_ = away;
+  (away ? news.wentToBackground : news.cameBack) = true;
+}
+
 void SdlWindow::HandleKey(const SDL_Event& event, Input& input, bool down) {
   if (event.key.repeat) return;
   SDL_Scancode code = event.key.keysym.scancode;
+  if (code == SDL_SCANCODE_AC_BACK) {  // a tablet's own Back key
+    if (down) input.BackPressed();
+    return;
+  }
   if (code == SDL_SCANCODE_F11) {
     if (down) ToggleFullscreen();
     return;

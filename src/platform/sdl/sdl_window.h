@@ -46,11 +46,14 @@ class SdlWindow {
   /// Waits for an event at most that long, then pumps (for a window in the background).
   WindowNews WaitAndPump(Input& input, int milliseconds);
   void ToggleFullscreen();
+  /// Minimised or hidden: the player is elsewhere, whatever this batch of events said on the way.
+  bool away() const { return away_; }
 
  private:
   void Handle(const SDL_Event& event, Input& input, WindowNews& news);
   void HandleWindowEvent(const SDL_Event& event, Input& input, WindowNews& news);
   void HandleKey(const SDL_Event& event, Input& input, bool down);
+  void SetAway(bool away, WindowNews& news);
   int PointerFor(int64_t finger, bool create);
   Vec2 PointsToPixels(float x, float y) const;
 
@@ -58,7 +61,7 @@ class SdlWindow {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRender> render_;
   bool videoStarted_ = false;
-  bool minimised_ = false;
+  bool away_ = false;
   std::map<int64_t, int> fingers_;  // SDL finger id -> pointer id
 };
 
