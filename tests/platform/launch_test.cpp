@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/log.h"
 #include "platform/launch/data_folder.h"
+#include "platform/launch/logging.h"
 #include "platform/launch/options.h"
 
 namespace engine {
@@ -116,6 +118,19 @@ TEST(DataFolder, DefaultsToTheXdgDataFolder) {
     setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
   else
     unsetenv("XDG_DATA_HOME");
+}
+
+TEST(Logger, DebugLinesShowOnlyWhenVerbose) {
+  for (bool verbose : {false, true}) {
+    InstallLogger(verbose);
+    testing::internal::CaptureStderr();
+    LogDebug("a debug line");
+    LogInfo("an info line");
+    std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(written.find("a debug line") != std::string::npos, verbose) << written;
+    EXPECT_NE(written.find("an info line"), std::string::npos) << written;
+  }
+  Log::SetSink(nullptr);
 }
 
 }  // namespace

@@ -31,6 +31,11 @@ bool DataFolder::Open(const std::string& path, std::string& error) {
     error = "skyrend: cannot use data folder " + path + ": " + (failed ? failed.message() : "not a folder");
     return false;
   }
+  // The lock file may be there already from a run when the folder was still open to us.
+  if (::access(path.c_str(), W_OK) != 0) {
+    error = "skyrend: cannot write to data folder " + path + ": " + std::strerror(errno);
+    return false;
+  }
   std::string lock = path + "/" + kLockName;
   int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) {
