@@ -131,7 +131,6 @@ void SdlWindow::ToggleFullscreen() {
 }
 
 void SdlWindow::Handle(const SDL_Event& event, Input& input, WindowNews& news) {
-  Vec2 drawable;
   switch (event.type) {
     case SDL_QUIT:
       news.quit = true;
@@ -146,48 +145,55 @@ void SdlWindow::Handle(const SDL_Event& event, Input& input, WindowNews& news) {
       SetAway(false, news);
       break;
     case SDL_KEYDOWN:
-      HandleKey(event, input, true);
-      break;
     case SDL_KEYUP:
-      HandleKey(event, input, false);
+      HandleKey(event, input, event.type == SDL_KEYDOWN);
       break;
     case SDL_TEXTINPUT:
       input.TextTyped(event.text.text);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-      drawable = PointsToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-      if (event.type == SDL_MOUSEBUTTONDOWN)
-        input.PointerDown(kMousePointer, drawable);
-      else
-        input.PointerUp(kMousePointer, drawable);
-      break;
     case SDL_MOUSEMOTION:
-      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-      input.PointerMove(kMousePointer,
-                        PointsToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+      HandleMouse(event, input);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      // Touches come as fractions of the window.
-      Vec2 size = render_->PixelSize();
-      Vec2 at{event.tfinger.x * size.x, event.tfinger.y * size.y};
-      int id = PointerFor(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
-      if (id < 0) break;
-      if (event.type == SDL_FINGERDOWN)
-        input.PointerDown(id, at);
-      else if (event.type == SDL_FINGERMOTION)
-        input.PointerMove(id, at);
-      else {
-        input.PointerUp(id, at);
-        fingers_.erase(event.tfinger.fingerId);
-      }
+    case SDL_FINGERUP:
+      HandleFinger(event, input);
       break;
-    }
     default:
       break;
+  }
+}
+
+void SdlWindow::HandleMouse(const SDL_Event& event, Input& input) {
+  if (event.type == SDL_MOUSEMOTION) {
+    if (event.motion.which != SDL_TOUCH_MOUSEID)
+      input.PointerMove(kMousePointer,
+                        PointsToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+    return;
+  }
+  if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+  Vec2 at = PointsToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+  if (event.type == SDL_MOUSEBUTTONDOWN)
+    input.PointerDown(kMousePointer, at);
+  else
+    input.PointerUp(kMousePointer, at);
+}
+
+void SdlWindow::HandleFinger(const SDL_Event& event, Input& input) {
+  // Touches come as fractions of the window.
+  Vec2 size = render_->PixelSize();
+  Vec2 at{event.tfinger.x * size.x, event.tfinger.y * size.y};
+  int id = PointerFor(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+  if (id < 0) return;
+  if (event.type == SDL_FINGERDOWN) {
+    input.PointerDown(id, at);
+  } else if (event.type == SDL_FINGERMOTION) {
+    input.PointerMove(id, at);
+  } else {
+    input.PointerUp(id, at);
+    fingers_.erase(event.tfinger.fingerId);
   }
 }
 

@@ -53,6 +53,8 @@ class SdlWindow {
   void Handle(const SDL_Event& event, Input& input, WindowNews& news);
   void HandleWindowEvent(const SDL_Event& event, Input& input, WindowNews& news);
   void HandleKey(const SDL_Event& event, Input& input, bool down);
+  void HandleMouse(const SDL_Event& event, Input& input);
+  void HandleFinger(const SDL_Event& event, Input& input);
   void SetAway(bool away, WindowNews& news);
   int PointerFor(int64_t finger, bool create);
   Vec2 PointsToPixels(float x, float y) const;

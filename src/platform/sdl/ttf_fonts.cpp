@@ -7,6 +7,30 @@
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+
+uint8_t AlphaAt(const SDL_Surface* argb, int x, int y) {
+  return static_cast<uint8_t>(static_cast<const Uint32*>(argb->pixels)[y * argb->pitch / 4 + x] >> 24);
+}
+
+// Keeps only the rows and columns of the cell that are inked; left and top are where they start in the cell.
+void CopyInk(const SDL_Surface* argb, GlyphBitmap& glyph) {
+  int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < argb->h; ++y)
+    for (int x = 0; x < argb->w; ++x)
+      if (AlphaAt(argb, x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  if (x1 < x0) return;  // a space
+  glyph.width = x1 - x0 + 1;
+  glyph.height = y1 - y0 + 1;
+  glyph.left = x0;
+  glyph.top = y0;
+  glyph.coverage.resize(static_cast<size_t>(glyph.width * glyph.height));
+  for (int y = 0; y < glyph.height; ++y)
+    for (int x = 0; x < glyph.width; ++x)
+      glyph.coverage[static_cast<size_t>(y * glyph.width + x)] = AlphaAt(argb, x0 + x, y0 + y);
+}
+
+}  // namespace
 
 struct TtfFonts::Face {
   std::string path;
@@ -72,28 +96,15 @@ GlyphBitmap TtfFonts::Rasterize(FontId font, char32_t codepoint) {
   if (!face || TTF_GlyphMetrics32(face->font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return glyph;
   glyph.advance = static_cast<float>(advance);
   SDL_Surface* cell = TTF_RenderGlyph32_Blended(face->font, codepoint, SDL_Color{255, 255, 255, 255});
-  if (!cell) return glyph;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(cell, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* argb = cell ? SDL_ConvertSurfaceFormat(cell, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
   SDL_FreeSurface(cell);
   if (!argb) return glyph;
   // The cell is a whole line tall, padded by the outline on every side, with the baseline that far below the plain
-  // ascent; keep only the rows and columns that are inked.
-  int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
-  auto alphaAt = [argb](int x, int y) {
-    return static_cast<uint8_t>(static_cast<const Uint32*>(argb->pixels)[y * argb->pitch / 4 + x] >> 24);
-  };
-  for (int y = 0; y < argb->h; ++y)
-    for (int x = 0; x < argb->w; ++x)
-      if (alphaAt(x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-  if (x1 >= x0 && y1 >= y0) {
-    glyph.width = x1 - x0 + 1;
-    glyph.height = y1 - y0 + 1;
-    glyph.left = x0 - face->outline;
-    glyph.top = TTF_FontAscent(face->font) - face->outline - y0;
-    glyph.coverage.resize(static_cast<size_t>(glyph.width * glyph.height));
-    for (int y = 0; y < glyph.height; ++y)
-      for (int x = 0; x < glyph.width; ++x)
-        glyph.coverage[static_cast<size_t>(y * glyph.width + x)] = alphaAt(x0 + x, y0 + y);
+  // ascent.
+  CopyInk(argb, glyph);
+  if (glyph.width > 0) {
+    glyph.left -= face->outline;
+    glyph.top = TTF_FontAscent(face->font) - face->outline - glyph.top;
   }
   SDL_FreeSurface(argb);
   return glyph;
