@@ -94,6 +94,29 @@ TEST(OpenAlAudio, AVoiceThatIsNotLoopedEndsWithItsClip) {
   EXPECT_EQ(audio->Play(-1, 1, 1, false), 0);
 }
 
+TEST(OpenAlAudio, MoreVoicesThanTheDeviceHasDropSoundsAndRecover) {
+  auto audio = OpenAlAudio::OpenLoopback(kRate);
+  ASSERT_TRUE(audio);
+  ClipId clip = audio->LoadClip(WriteTone("skyrend_hum.wav", 220, 0.1f));
+  std::vector<VoiceId> voices;
+  int dropped = 0;
+  for (int i = 0; i < 1000; ++i) {
+    VoiceId voice = audio->Play(clip, 0.01f, 1, true);
+    if (voice == 0)
+      ++dropped;
+    else
+      voices.push_back(voice);
+  }
+  EXPECT_GT(dropped, 0) << "no device has a thousand voices";
+  EXPECT_FALSE(audio->IsPlaying(0));
+  for (VoiceId voice : voices) audio->Stop(voice);
+  VoiceId again = audio->Play(clip, 1, 1, true);
+  EXPECT_NE(again, 0);
+  std::vector<float> mix(kRate / 10 * 2);
+  audio->RenderMix(mix.data(), kRate / 10);
+  EXPECT_GT(Strength(mix, 220), 0.05) << "the freed voices play again";
+}
+
 TEST(Pcm16, ClampsOvershootInsteadOfWrapping) {
   const float samples[] = {0.f, 0.5f, 1.f, 1.5f, -1.f, -3.f, NAN};
   const int16_t expected[] = {0, 16384, 32767, 32767, -32767, -32767, 0};

@@ -116,7 +116,9 @@ unsigned OpenAlAudio::TakeSource() {
     source = idleSources_.back();
     idleSources_.pop_back();
   } else {
+    alGetError();
     alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR) return 0;       // every voice the device has is busy
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);  // the game's sound has no place: all of it plays in front
   }
   return source;
@@ -144,6 +146,10 @@ VoiceId OpenAlAudio::Play(ClipId clip, float volume, float pitch, bool loop) {
   Voice voice{0, loop, false, After(played.seconds / pitch)};
   if (context_) {
     voice.source = TakeSource();
+    if (voice.source == 0) {
+      LogDebug("No voice free: a sound is dropped");
+      return 0;
+    }
     alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(played.buffer));
     alSourcef(voice.source, AL_GAIN, std::max(0.f, volume));
     alSourcef(voice.source, AL_PITCH, pitch);

@@ -26,6 +26,7 @@ class OpenAlAudio final : public AudioPort {
 
   ClipId LoadClip(const std::string& path) override;
   float ClipSeconds(ClipId clip) override;
+  /// 0 when the clip is unknown or every voice of the device is busy; calls on voice 0 do nothing.
   VoiceId Play(ClipId clip, float volume, float pitch, bool loop) override;
   void SetVolume(VoiceId voice, float volume) override;
   void SetPaused(VoiceId voice, bool paused) override;
