@@ -41,7 +41,7 @@ export DISPLAY=:$(cat "$work/display")
 "$game" --data-dir "$work/data" --size 1280x720 --verbose 2>"$work/game.log" &
 player=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Skyrend$' | head -1) || fail "no window appeared"
-await_log "Data folder"
+await_log "playing from"
 
 if second=$("$game" --data-dir "$work/data" 2>&1); then fail "a second copy on the same folder started"; fi
 [[ $(wc -l <<<"$second") == 1 && $second == *already* ]] || fail "the second copy said: $second"

@@ -57,7 +57,8 @@ int RunProgram(int argc, const char* const* argv) {
   engine::LaunchDecision decision = engine::ParseLaunchOptions(argc, argv, SKYREND_VERSION);
   if (!decision.options) {
     std::fputs(decision.output.c_str(), stdout);
-    return decision.error.empty() ? decision.exitCode : (Fail(decision.error), decision.exitCode);
+    if (!decision.error.empty()) std::fprintf(stderr, "%s\n", decision.error.c_str());
+    return decision.exitCode;
   }
   const engine::LaunchOptions& options = *decision.options;
   engine::InstallLogger(options.verbose);
@@ -70,7 +71,7 @@ int RunProgram(int argc, const char* const* argv) {
   if (!folder.Open(options.dataDir.empty() ? engine::DataFolder::DefaultPath() : options.dataDir, error))
     return Fail(error);
   if (!window.Open({.width = options.width, .height = options.height}, error)) return Fail(error);
-  engine::LogDebug("Data folder {}", folder.path());
+  engine::LogInfo("Skyrend {} playing from {}", SKYREND_VERSION, folder.path());
   Play(window, folder);
   return 0;
 }
