@@ -12,9 +12,8 @@ namespace {
 class RenderTest : public testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
-    ASSERT_TRUE(window.Open({.width = 480, .height = 270, .hidden = true}, error)) << error;
+    ASSERT_TRUE(window.Open({.width = 480, .height = 270, .hidden = true, .offscreen = true}, error)) << error;
   }
 
   // Draws the list with design units as pixels and answers the straight RGB at one pixel.

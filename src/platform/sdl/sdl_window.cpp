@@ -42,9 +42,10 @@ SdlWindow::~SdlWindow() {
   if (videoStarted_) SDL_Quit();
 }
 
-bool SdlWindow::StartVideo(std::string& error) {
+bool SdlWindow::StartVideo(std::string& error, bool offscreen) {
   if (videoStarted_) return true;
-  if (NoDisplayInSight()) {
+  if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (!offscreen && NoDisplayInSight()) {
     error = kNoDisplay;
     return false;
   }
@@ -61,7 +62,7 @@ bool SdlWindow::StartVideo(std::string& error) {
   }
   videoStarted_ = true;
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (IsHeadless(driver) && !WasAskedFor(driver)) {
+  if (IsHeadless(driver) && !offscreen && !WasAskedFor(driver)) {
     error = kNoDisplay;
     return false;
   }
@@ -69,7 +70,7 @@ bool SdlWindow::StartVideo(std::string& error) {
 }
 
 bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
-  if (!StartVideo(error)) return false;
+  if (!StartVideo(error, options.offscreen)) return false;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,

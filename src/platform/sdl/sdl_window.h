@@ -15,7 +15,8 @@ namespace engine {
 struct WindowOptions {
   int width = 1280, height = 720;  // screen points; a HiDPI screen gives more pixels
   std::string title = "Skyrend";
-  bool hidden = false;  // for tests that only draw
+  bool hidden = false;     // for tests that only draw
+  bool offscreen = false;  // draw with no display at all, on purpose (pictures taken by tools)
 };
 
 /// What the frame loop must hear of a batch of window events.
@@ -36,7 +37,7 @@ class SdlWindow {
 
   /// Starts SDL's video. False, with one line for the player in `error`, when there is no display: SDL would fall
   /// back to drawing offscreen without a word, which is right only when that was asked for.
-  bool StartVideo(std::string& error);
+  bool StartVideo(std::string& error, bool offscreen = false);
   /// Opens the window (starting the video first if need be); false with one line in `error`.
   bool Open(const WindowOptions& options, std::string& error);
   SdlRender& render() { return *render_; }
