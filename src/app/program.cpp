@@ -16,6 +16,8 @@
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/ttf_fonts.h"
+#include "platform/store/sqlite_storage.h"
+#include "platform/web/curl_web.h"
 
 #ifndef SKYREND_VERSION
 #define SKYREND_VERSION "0"
@@ -36,14 +38,17 @@ void Play(engine::SdlWindow& window, const engine::DataFolder& folder) {
   engine::TtfFonts fonts;
   auto audio = engine::OpenAlAudio::OpenDefault();
   engine::SdlDevice device(folder.path());
-  engine::MemoryStorage storage;
+  engine::SqliteStorage storage(folder.path());
+  engine::CurlWeb web;
   engine::Platform platform{.clock = &clock,
                             .storage = &storage,
                             .render = &window.render(),
                             .fonts = &fonts,
                             .audio = audio.get(),
+                            .web = &web,
                             .device = &device,
                             .assetRoot = engine::ExecutableFolder() + "/assets",
+                            .dataDir = folder.path(),
                             .seed = std::random_device{}()};
   engine::Engine engine(std::move(platform));
   engine.AddSystem<FirstInputReport>();
