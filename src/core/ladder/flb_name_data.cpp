@@ -1,6 +1,7 @@
 #include "core/ladder/flb_name_data.h"
 
 #include <algorithm>
+#include <set>
 
 namespace skyrend {
 namespace {
@@ -22,7 +23,37 @@ bool Has(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+/// How many distinct names of 3 to 14 letters the characters make, stopping once it passes the bound.
+long long LetterNames(const std::string& source, long long bound) {
+  const long long letters = static_cast<long long>(std::set<char>(source.begin(), source.end()).size());
+  long long total = 0, power = letters * letters;
+  for (int length = 3; length < 15 && letters > 0 && total < bound; ++length) {
+    power = std::min(power * letters, bound);
+    total += power;
+  }
+  return total;
+}
+
+size_t JoinedNames(const std::vector<std::string>& first, const std::vector<std::string>& second) {
+  std::set<std::string> joins;
+  for (const auto& a : first)
+    for (const auto& b : second) joins.insert(a + b);
+  return joins.size();
+}
+
 }  // namespace
+
+bool FLBNameData::CanMake(int totalName) const {
+  if (totalName <= 0) return true;
+  if (nameRandomSourceNum < 0 || namesListNum < 0 || names1_2Num < 0) return false;
+  const bool onlyJoined = nameRandomSourceNum + namesListNum + names1_2Num == 0;
+  const auto list = Split(namesList);
+  const size_t listNames = std::set<std::string>(list.begin(), list.end()).size();
+  const size_t need = static_cast<size_t>(totalName);
+  if (!onlyJoined && nameRandomSourceNum > 0 && LetterNames(nameRandomSource, totalName) < totalName) return false;
+  if (!onlyJoined && namesListNum > 0 && listNames < need) return false;
+  return (!onlyJoined && names1_2Num == 0) || JoinedNames(Split(names1), Split(names2)) >= need;
+}
 
 std::string FLBNameData::RandomLetters(engine::Random& random) const {
   std::string name;

@@ -16,6 +16,9 @@ class FLBNameData {
 
   /// totalName distinct names. There must be more distinct possible names than asked for.
   std::vector<std::string> GetNames(int totalName, engine::Random& random);
+  /// Whether GetNames can finish for totalName: every source it may draw from holds that many distinct names, so
+  /// none runs dry before the list is full.
+  bool CanMake(int totalName) const;
 
  private:
   std::string RandomLetters(engine::Random& random) const;
