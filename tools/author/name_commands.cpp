@@ -64,13 +64,17 @@ void MayWrite(const AssetsFolder& assets, const NamesRequest& request) {
 
 void Names(const AssetsFolder& assets, const NamesRequest& request) {
   skyrend::FLBNameData sources = ReadSources(assets);
-  if (!sources.CanMake(request.count))
-    throw AuthorError(
-        fmt::format("{} cannot make {} different names: add names or ask for fewer", kSources, request.count));
   const auto codes = CountryCodes(request.countries);
   if (!request.print) MayWrite(assets, request);
   engine::Random random(request.seed);
-  const std::string list = PlayerList(sources.GetNames(request.count, random), codes, random);
+  std::vector<std::string> names;
+  try {
+    names = sources.GetNames(request.count, random);
+  } catch (const std::length_error& error) {
+    throw AuthorError(fmt::format("{} cannot make {} different names ({}): add names or ask for fewer", kSources,
+                                  request.count, error.what()));
+  }
+  const std::string list = PlayerList(names, codes, random);
   if (request.print) {
     std::cout << list;
     return;
