@@ -54,8 +54,9 @@ class Author : public testing::Test {
     int status;
     std::string output;
   };
-  Result Run(const std::string& arguments) const {
-    const std::string command = std::string(AUTHOR_PROGRAM) + " --assets " + root.string() + " " + arguments + " 2>&1";
+  Result Run(const std::string& arguments, const char* errors = "2>&1") const {
+    const std::string command =
+        std::string(AUTHOR_PROGRAM) + " --assets " + root.string() + " " + arguments + " " + errors;
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[512];
@@ -209,7 +210,7 @@ TEST_F(Author, NamesKeepTheHandMadeListUnlessToldToWriteIt) {
   EXPECT_EQ(codes, (std::set<std::string>{"pe", "td"}));
   EXPECT_THAT(Faults(), IsEmpty());
 
-  const Result printed = Run("names 60 --seed 4 --print" + countries);
+  const Result printed = Run("names 60 --seed 4 --print" + countries, "2>/dev/null");
   EXPECT_EQ(printed.output, Table("text/newFakeUser.json"));  // the same seed makes the same list
 }
 

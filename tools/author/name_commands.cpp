@@ -77,6 +77,7 @@ void Names(const AssetsFolder& assets, const NamesRequest& request) {
   const std::string list = PlayerList(names, codes, random);
   if (request.print) {
     std::cout << list;
+    fmt::print(stderr, "{} players with seed {}\n", request.count, request.seed);
     return;
   }
   assets.Write(kPlayers, list);
