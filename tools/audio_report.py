@@ -67,7 +67,7 @@ def sox(*arguments):
 
 
 def measure(path):
-    """The overall column of `sox stats`, as numbers, with the length in seconds and the loudest 50 ms."""
+    """The overall column of `sox stats` as numbers, the length in seconds among them, and the weighted loudness."""
     figures = dict(zip(('loudest', 'average'), weighted_loudness(path)))
     for text in sox(path, '-n', 'stats').stderr.decode().splitlines():
         words = text.split()
@@ -147,7 +147,8 @@ def clips(assets):
 
 
 def print_table(found):
-    print(f'{"kind":8} {"name":22} {"length s":>8} {"peak dB":>8} {"RMS dB":>7} {"average":>7} {"loudest":>7} {"volume":>6} {"level":>6}')
+    print(f'{"kind":8} {"name":22} {"length s":>8} {"peak dB":>8} {"RMS dB":>7} {"average":>7} {"loudest":>7} '
+          f'{"volume":>6} {"level":>6}')
     for clip in found:
         if clip.stats is None:
             print(f'{clip.kind:8} {clip.name:22} missing: {clip.path}')
