@@ -119,9 +119,9 @@ def seam_faults(path):
         loudness = [rms_db(before), rms_db(after)]
         if min(loudness) < SILENCE_DB or abs(loudness[0] - loudness[1]) > SEAM_DROP_DB:
             found.append(f'the seam drops from {loudness[0]:.1f} dB to {loudness[1]:.1f} dB')
-        largest = max(largest_step(before), largest_step(after), 1)
-        if abs(after[0] - before[-1]) > largest * SEAM_STEP_SLACK:
-            found.append(f'the seam clicks: a step of {abs(after[0] - before[-1])} where the clip steps at most {largest}')
+        largest, step = max(largest_step(before), largest_step(after), 1), abs(after[0] - before[-1])
+        if step > largest * SEAM_STEP_SLACK:
+            found.append(f'the seam clicks: a step of {step} where the clip steps at most {largest}')
     return sorted(set(found))
 
 
