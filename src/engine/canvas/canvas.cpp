@@ -104,6 +104,9 @@ void Canvas::LayOut(Node& node, const Rect& parentRect, const Affine& parentWorl
   if (!node.activeSelf()) return;
   auto* rect = node.Get<RectTransform>();
   if (!rect) return;  // a world object under the canvas is not ours to place
+  for (auto& c : node.components())
+    if (auto* controller = dynamic_cast<LayoutController*>(c.get()); controller && c->enabled())
+      controller->FitSize(*rect);
   rect->Resolve(parentRect, parentWorld);
   for (auto& c : node.components()) {
     if (!c->enabled()) continue;

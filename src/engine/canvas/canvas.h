@@ -18,6 +18,8 @@ class FontLibrary;
 class LayoutController {
  public:
   virtual ~LayoutController() = default;
+  /// Before the node's own rectangle is resolved: a controller that sizes its node to its children does it here.
+  virtual void FitSize(RectTransform&) {}
   virtual void Arrange(RectTransform& self) = 0;
 };
 
