@@ -403,6 +403,9 @@ void Builder::Animation(Node& node, pugi::xml_node element) {
       clip.events.push_back({event.attribute("t").as_float(), event.attribute("name").as_string()});
     animation.clips.push_back(std::move(clip));
   }
+  // Enabled before it had its clips: it starts now. One that is hidden starts when shown.
+  if (!animation.playOnEnable.empty() && animation.isActiveAndEnabled() && !animation.Play(animation.playOnEnable))
+    layout_.Fail("node \"" + node.name() + "\": it has no clip " + animation.playOnEnable + " to play");
 }
 
 }  // namespace engine::layout

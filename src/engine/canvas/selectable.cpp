@@ -86,7 +86,7 @@ void Toggle::SetIsOn(bool on, bool notify) {
   if (on == isOn_) return;
   isOn_ = on;
   if (checkmark) checkmark->SetActive(on);
-  if (on && group) group->TurnedOn(*this);
+  if (on && group) group->TurnedOn(*this);  // the others go off, and say so, before this one says it is on
   if (notify) onValueChanged.Emit(on);
 }
 

@@ -153,6 +153,30 @@ TEST_F(CanvasFixture, AListenerMayDestroyTheButtonInsideItsClick) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(CanvasFixture, TogglesInAGroupAreOnOneAtATime) {
+  auto& tabs = root->Add<ToggleGroup>();
+  std::vector<Toggle*> toggles;
+  for (int i = 0; i < 3; ++i) {
+    Node& node = Panel(*root, "tab" + std::to_string(i), {100.f + 200.f * static_cast<float>(i), 100, 150, 80});
+    auto& toggle = node.Add<Toggle>();
+    toggle.group = &tabs;
+    toggle.checkmark = &node.CreateChild("on");
+    toggles.push_back(&toggle);
+  }
+  toggles[0]->SetIsOn(true, false);
+  std::vector<std::pair<int, bool>> heard;
+  for (int i = 0; i < 3; ++i)
+    connections.push_back(toggles[static_cast<size_t>(i)]->onValueChanged.Connect([&heard, i](bool on) {
+      heard.push_back({i, on});
+    }));
+  engine.Step();
+  Tap({550, 140});
+  EXPECT_EQ(heard, (std::vector<std::pair<int, bool>>{{0, false}, {2, true}})) << "the old one goes off first";
+  EXPECT_FALSE(toggles[0]->checkmark->activeSelf());
+  Tap({550, 140});
+  EXPECT_TRUE(toggles[2]->isOn()) << "the one that is on stays on when tapped again";
+}
+
 TEST_F(CanvasFixture, DrawsInHierarchyOrderWithGroupsFading) {
   Node& back = Panel(*root, "back", {0, 0, 100, 100});
   Node& front = Panel(*root, "front", {50, 50, 100, 100});

@@ -1,6 +1,7 @@
 #include "engine/canvas/layout.h"
 
 #include "canvas_fixture.h"
+#include "engine/canvas/clip_animation.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/theme.h"
@@ -95,6 +96,32 @@ TEST_F(LayoutFixture, ListCellsAreBuiltFromATemplate) {
   ASSERT_EQ(list->cells().size(), 5u);
   EXPECT_EQ(list->cells()[1]->FindDeep("txtName")->Get<Text>()->text, "1");
   EXPECT_EQ(layout->FindNode("txtName"), nullptr) << "a template's nodes are not the layout's";
+}
+
+TEST_F(LayoutFixture, AnimationsAreReadWithTheirTracksAndEvents) {
+  auto layout = Layout::FromText(engine, R"(<layout>
+    <node name="popup" anchor="center" size="400,300">
+      <node name="title" anchor="top" size="300,60"/>
+      <animation play="walkIn">
+        <clip name="walkIn" length="0.5">
+          <track path="title" property="y"><key t="0" v="-100" ease="linear"/><key t="0.5" v="20"/></track>
+          <track property="scale"><key t="0" v="0.5" ease="back"/><key t="0.25" v="1"/></track>
+          <event t="0.5" name="shown"/>
+        </clip>
+      </animation>
+    </node>
+  </layout>)",
+                                 "layouts/popup.xml", *root);
+  ASSERT_TRUE(layout->ok()) << layout->errors().front();
+  auto* animation = layout->Bind<ClipAnimation>("popup");
+  ASSERT_TRUE(animation);
+  std::vector<std::string> events;
+  connections.push_back(animation->onEvent.Connect([&](const std::string& e) { events.push_back(e); }));
+  EXPECT_TRUE(animation->IsPlaying("walkIn")) << "it plays once shown";
+  Steps(40);
+  EXPECT_EQ(layout->FindNode("title")->Get<RectTransform>()->anchoredPosition.y, 20);
+  EXPECT_EQ(layout->FindNode("popup")->scale, (Vec2{1, 1}));
+  EXPECT_EQ(events, std::vector<std::string>{"shown"});
 }
 
 TEST(Theme, StylesStartFromTheirBasesAndABadBaseIsReported) {
