@@ -32,7 +32,7 @@ void Theme::Parse(std::string_view xml, const std::string& file) {
 }
 
 // Folds a style's base into it, bases first; a base that is missing or a circle of bases is an error.
-void Theme::Resolve(const std::string& name, std::vector<std::string>& chain) {
+void Theme::Resolve(std::string name, std::vector<std::string>& chain) {  // by value: its key is erased below
   auto base = bases_.find(name);
   if (base == bases_.end()) return;
   std::string baseName = base->second;

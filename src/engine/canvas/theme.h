@@ -27,7 +27,7 @@ class Theme {
   const std::vector<std::string>& errors() const { return errors_; }
 
  private:
-  void Resolve(const std::string& name, std::vector<std::string>& chain);
+  void Resolve(std::string name, std::vector<std::string>& chain);
   std::map<std::string, Style, std::less<>> styles_;
   std::map<std::string, std::string, std::less<>> bases_;
   std::vector<std::string> errors_;
