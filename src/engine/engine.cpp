@@ -30,6 +30,7 @@ Engine::Engine(Platform platform) : platform_(std::move(platform)), random_(plat
   platform_.device = OrNull<DevicePort, NullDevice>(platform_.device, nullDevice_);
   store_ = std::make_unique<SettingsStore>(*platform_.storage);
   resources_ = std::make_unique<Resources>(platform_.assetRoot, *platform_.render);
+  audioClips_ = std::make_unique<AudioClips>(*platform_.audio, platform_.assetRoot);
   persistent_ = std::make_unique<Scene>(*this, -1, "DontDestroyOnLoad");
   current = this;
 }
@@ -187,12 +188,13 @@ void Engine::RunStep(float unscaledDelta) {
   time_.time += time_.deltaTime;
   time_.unscaledTime += unscaledDelta;
   ++time_.frameCount;
-  for (auto& s : systems_) s->EarlyStep(*this);
+  // By index: a system may add another on first use (Tweens::In) while they run.
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EarlyStep(*this);
   UpdateComponents(false);
   routines_.Step(time_.time, time_.unscaledTime);
   RunDelayedCalls();
   UpdateComponents(true);
-  for (auto& s : systems_) s->LateStep(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->LateStep(*this);
   RunSceneLoads();
   FlushDestroyed();
   store_->Commit();
@@ -216,7 +218,7 @@ int Engine::Advance(double realSeconds) {
 
 void Engine::Draw(DrawList& list) {
   list.Clear();
-  for (auto& s : systems_) s->Draw(*this, list);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Draw(*this, list);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/ports/ports.h"
@@ -40,6 +41,7 @@ struct Platform {
   WebPort* web = nullptr;
   DevicePort* device = nullptr;
   std::string assetRoot;  // the folder of compiled assets
+  std::string dataDir;    // the player's own folder: the save, settings.json, analytics.jsonl
   uint64_t seed = 0;
 };
 
@@ -66,8 +68,11 @@ class Engine {
   WebPort& web() { return *platform_.web; }
   DevicePort& device() { return *platform_.device; }
   const std::string& assetRoot() const { return platform_.assetRoot; }
+  const std::string& dataDir() const { return platform_.dataDir; }
+  uint64_t seed() const { return platform_.seed; }
   RoutineScheduler& routines() { return routines_; }
   Resources& resources() { return *resources_; }
+  AudioClips& audioClips() { return *audioClips_; }
 
   // Systems.
   template <class S, class... A>
@@ -124,6 +129,8 @@ class Engine {
   void ScheduleDestroy(Node& node);
   Signal<> OnQuit;
   bool quitRequested = false;
+  /// Whether the application has the input focus; the platform (or an advert or store sheet) clears it.
+  bool hasFocus = true;
 
  private:
   struct DelayedCall {
@@ -150,6 +157,7 @@ class Engine {
   std::unique_ptr<DevicePort> nullDevice_;
   std::unique_ptr<SettingsStore> store_;
   std::unique_ptr<Resources> resources_;
+  std::unique_ptr<AudioClips> audioClips_;
   Time time_;
   Input input_;
   Random random_;

@@ -48,9 +48,9 @@ TEST_F(SceneFixture, HooksRunInOrderAndDestructionWaitsForTheEndOfTheStep) {
 // A component that destroys its own node, and its sibling, from inside its Update.
 struct SelfDestroyer : Component {
   Node* other = nullptr;
-  int updates = 0;
+  int* updates = nullptr;  // outside the component, which is gone once the step ends
   void Update() override {
-    ++updates;
+    ++*updates;
     node().Destroy();
     if (other) other->Destroy();
   }
@@ -59,12 +59,14 @@ struct SelfDestroyer : Component {
 TEST_F(SceneFixture, ANodeMayDestroyItselfAndOthersFromItsOwnCall) {
   Node& a = scene().CreateRoot("a");
   Node& b = scene().CreateRoot("b");
+  int firstUpdates = 0, secondUpdates = 0;
   auto& first = a.Add<SelfDestroyer>();
   first.other = &b;
-  auto& second = b.Add<SelfDestroyer>();
+  first.updates = &firstUpdates;
+  b.Add<SelfDestroyer>().updates = &secondUpdates;
   engine.Step();
-  EXPECT_EQ(first.updates, 1);
-  EXPECT_EQ(second.updates, 1);  // destroyed this step, it still ran: destruction waits for the step's end
+  EXPECT_EQ(firstUpdates, 1);
+  EXPECT_EQ(secondUpdates, 1);  // destroyed this step, it still ran: destruction waits for the step's end
   EXPECT_TRUE(scene().roots().empty());
 }
 

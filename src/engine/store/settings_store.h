@@ -18,12 +18,16 @@ struct StoreChange {
   std::optional<StoredValue> value;
 };
 
+/// What became of a save that could not be read at start: the player is told, once.
+enum class SaveRecovery { None, FromBackup, Afresh };
+
 /// Where the settings live between runs. Commit applies all changes in one transaction, or none of them.
 class StoragePort {
  public:
   virtual ~StoragePort() = default;
   virtual std::map<std::string, StoredValue> LoadAll() = 0;
   virtual bool Commit(const std::vector<StoreChange>& changes) = 0;
+  virtual SaveRecovery Recovery() const { return SaveRecovery::None; }
 };
 
 /// Keeps everything in memory: for tests, and for a run that has nowhere to save.
@@ -63,6 +67,8 @@ class SettingsStore {
   /// Called by the engine at the end of every step. Answers false while writes fail.
   bool Commit();
   bool HasPending() const { return !pending_.empty(); }
+  /// Whether the save had to be restored at start, so that the game can say so.
+  SaveRecovery recovery() const { return port_.Recovery(); }
   /// Raised once when saving starts to fail, and once more when it works again (with true).
   Signal<bool> OnSaveWorking;
 

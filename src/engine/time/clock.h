@@ -17,6 +17,8 @@ class ClockPort {
   virtual Ticks LocalNow() = 0;
   /// Seconds on a steady clock that never jumps; the frame loop measures with it.
   virtual double SteadySeconds() = 0;
+  /// The device's local time minus its UTC time: what a stored date gives as its offset.
+  virtual Ticks ZoneOffset() { return 0; }
 };
 
 /// A clock that moves only when told to.
@@ -28,6 +30,9 @@ class ManualClock final : public ClockPort {
   void Advance(double seconds) { steady_ += seconds; }
   /// The device's clock is set, without time passing (the player changed the date).
   void SetLocal(Ticks now) { now_ = now - static_cast<Ticks>(steady_ * kTicksPerSecond); }
+  Ticks ZoneOffset() override { return zone; }
+
+  Ticks zone = 0;
 
  private:
   Ticks now_;

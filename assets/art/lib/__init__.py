@@ -1,0 +1,1 @@
+"""The paint box that every atlas module draws with."""

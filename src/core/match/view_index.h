@@ -1,0 +1,21 @@
+#pragma once
+
+namespace skyrend {
+
+/// Screen numbers that the match set-up and the fight ask for; the screen switcher knows the rest.
+enum class ViewIndex {
+  EmptyView = 0,
+  MenuView = 1,
+  PrepareFightView = 4,
+  PauseView = 8,
+  SelectMapView = 18,
+  TournamentView = 19,
+  PvpView = 22,
+};
+
+/// The base of the records that set a screen up when it opens.
+struct ViewParams {
+  virtual ~ViewParams() = default;
+};
+
+}  // namespace skyrend
