@@ -11,47 +11,26 @@ namespace engine {
 namespace {
 
 template <class T, class Mix>
-T Sample(const std::vector<Keyframe>& keys, float time, T Keyframe::*field, Mix mix) {
+T Sample(const std::vector<ClipKey>& keys, float time, T ClipKey::*field, Mix mix) {
   if (keys.empty()) return T{};
   if (time <= keys.front().time) return keys.front().*field;
   for (size_t i = 0; i + 1 < keys.size(); ++i) {
-    const Keyframe &a = keys[i], &b = keys[i + 1];
+    const ClipKey &a = keys[i], &b = keys[i + 1];
     if (time > b.time) continue;
     float span = b.time - a.time;
-    return mix(a.*field, b.*field, Eased(a.ease, span > 0 ? (time - a.time) / span : 1));
+    return mix(a.*field, b.*field, Evaluate(a.ease, span > 0 ? (time - a.time) / span : 1));
   }
   return keys.back().*field;
 }
 
 }  // namespace
 
-float Eased(Ease ease, float t) {
-  t = Clamp01(t);
-  switch (ease) {
-    case Ease::Linear:
-      return t;
-    case Ease::In:
-      return t * t * t;
-    case Ease::Out:
-      return 1 - (1 - t) * (1 - t) * (1 - t);
-    case Ease::InOut:
-      return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.f) / 2;
-    case Ease::Back: {  // overshoots a little and settles: buttons that pop in
-      constexpr float c1 = 1.70158f, c3 = c1 + 1;
-      return 1 + c3 * std::pow(t - 1, 3.f) + c1 * std::pow(t - 1, 2.f);
-    }
-    case Ease::Step:
-      return t < 1 ? 0.f : 1.f;
-  }
-  return t;
+float SampleTrack(const std::vector<ClipKey>& keys, float time) {
+  return Sample(keys, time, &ClipKey::value, [](float a, float b, float t) { return Lerp(a, b, t); });
 }
 
-float SampleTrack(const std::vector<Keyframe>& keys, float time) {
-  return Sample(keys, time, &Keyframe::value, [](float a, float b, float t) { return Lerp(a, b, t); });
-}
-
-Color SampleColor(const std::vector<Keyframe>& keys, float time) {
-  return Sample(keys, time, &Keyframe::color, [](Color a, Color b, float t) { return Lerp(a, b, t); });
+Color SampleColor(const std::vector<ClipKey>& keys, float time) {
+  return Sample(keys, time, &ClipKey::color, [](Color a, Color b, float t) { return Lerp(a, b, t); });
 }
 
 const CanvasClip* ClipAnimation::Find(const std::string& name) const {

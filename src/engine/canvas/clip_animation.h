@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
+#include "engine/tween/ease.h"
 
 namespace engine {
 
@@ -13,19 +14,18 @@ namespace engine {
 /// Alpha fades the node's group when it has one, else its graphic; colour tints its graphic.
 enum class AnimatedProperty : uint8_t { X, Y, Scale, ScaleX, ScaleY, Rotation, Alpha, Color };
 
-enum class Ease : uint8_t { Linear, In, Out, InOut, Back, Step };
-
-struct Keyframe {
+/// A value at a time, eased on the way to the next key.
+struct ClipKey {
   float time = 0;
   float value = 0;
-  Color color;            // for colour tracks
-  Ease ease = Ease::Out;  // how the way from this key to the next one goes
+  Color color;  // for colour tracks
+  Ease ease = kDefaultEase;
 };
 
 struct ClipTrack {
   std::string path;  // from the animated node: "" for itself, "panel/title" for a descendant
   AnimatedProperty property = AnimatedProperty::X;
-  std::vector<Keyframe> keys;  // in rising time
+  std::vector<ClipKey> keys;  // in rising time
 };
 
 struct ClipEvent {
@@ -76,8 +76,7 @@ class ClipAnimation final : public Component {
 };
 
 /// The value of a track at a time: held before the first key and after the last.
-float SampleTrack(const std::vector<Keyframe>& keys, float time);
-Color SampleColor(const std::vector<Keyframe>& keys, float time);
-float Eased(Ease ease, float t);
+float SampleTrack(const std::vector<ClipKey>& keys, float time);
+Color SampleColor(const std::vector<ClipKey>& keys, float time);
 
 }  // namespace engine

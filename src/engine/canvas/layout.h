@@ -50,7 +50,8 @@ class Builder;
 /// Layout groups: padding "l,t,r,b", spacing, align "x,y" (0-1) or upper-left…lower-right, fit; grid: cellSize,
 ///   columns. Lines: points "x,y x,y …", width, closed.
 /// A `template="true"` element is not built in place: `Instantiate` builds copies of it. An `<animation play="…">`
-/// element holds `<clip name length loop>` elements of `<track path property>` with `<key t v color ease>`, and
+/// element holds `<clip name length loop>` elements of `<track path property>` with `<key t v color ease>` (ease by the
+/// curve's name, "OutBack"), and
 /// `<event t name>`.
 class Layout {
  public:

@@ -384,17 +384,14 @@ void Builder::Animation(Node& node, pugi::xml_node element) {
         bad("property", property);
       for (auto key : trackElement.children("key")) {
         Attributes k(key, nullptr, bad);
-        Keyframe frame{.time = k.Float("t", 0), .value = k.Float("v", 0), .color = k.Colour("color", Color{})};
-        std::string ease = k.String("ease", "out");
-        if (!Choose(ease,
-                    {{"linear", Ease::Linear},
-                     {"in", Ease::In},
-                     {"out", Ease::Out},
-                     {"inout", Ease::InOut},
-                     {"back", Ease::Back},
-                     {"step", Ease::Step}},
-                    frame.ease))
-          bad("ease", ease);
+        ClipKey frame{.time = k.Float("t", 0), .value = k.Float("v", 0), .color = k.Colour("color", Color{})};
+        if (k.Has("ease")) {
+          auto ease = EaseByName(k.String("ease"));
+          if (ease)
+            frame.ease = *ease;
+          else
+            bad("ease", k.String("ease"));
+        }
         track.keys.push_back(frame);
       }
       clip.tracks.push_back(std::move(track));

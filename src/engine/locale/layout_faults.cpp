@@ -20,15 +20,15 @@ void TextFaults(const Node& node, std::vector<std::string>& faults) {
   if (!text || !text->enabled()) return;
   const TextLayout& layout = text->layout();
   if (layout.overflows)
-    faults.push_back(fmt::format("{}: the text overflows its box even at size {}", PathOf(node), layout.size));
+    faults.push_back(fmt::format("{}: the text overflows its box even at size {}", NodePath(node), layout.size));
   for (char32_t c : layout.missing) {
     std::string glyph;
     AppendUtf8(glyph, c);
-    faults.push_back(fmt::format("{}: the font {} has no glyph for \"{}\" (U+{:04X})", PathOf(node), text->font, glyph,
-                                 static_cast<uint32_t>(c)));
+    faults.push_back(fmt::format("{}: the font {} has no glyph for \"{}\" (U+{:04X})", NodePath(node), text->font,
+                                 glyph, static_cast<uint32_t>(c)));
   }
   if (auto* localized = node.Get<LocalizedText>(); localized && localized->untranslated())
-    faults.push_back(fmt::format("{}: the key {} has no translation", PathOf(node), localized->key));
+    faults.push_back(fmt::format("{}: the key {} has no translation", NodePath(node), localized->key));
 }
 
 void ButtonFaults(const Node& node, Vec2 canvasSize, std::vector<std::string>& faults) {
@@ -38,14 +38,14 @@ void ButtonFaults(const Node& node, Vec2 canvasSize, std::vector<std::string>& f
   Rect box = rect->worldRect();
   if (box.x < -0.5f || box.y < -0.5f || box.x + box.w > canvasSize.x + 0.5f || box.y + box.h > canvasSize.y + 0.5f)
     faults.push_back(
-        fmt::format("{}: the button is off the screen at {},{} {}x{}", PathOf(node), box.x, box.y, box.w, box.h));
+        fmt::format("{}: the button is off the screen at {},{} {}x{}", NodePath(node), box.x, box.y, box.w, box.h));
   if (box.w < kFingerSize || box.h < kFingerSize)
-    faults.push_back(fmt::format("{}: the button is too small to touch, {}x{}", PathOf(node), box.w, box.h));
+    faults.push_back(fmt::format("{}: the button is too small to touch, {}x{}", NodePath(node), box.w, box.h));
 }
 
 }  // namespace
 
-std::string PathOf(const Node& node) {
+std::string NodePath(const Node& node) {
   std::string path = node.name();
   for (const Node* n = node.parent(); n; n = n->parent()) path = n->name() + "/" + path;
   return path;
@@ -57,7 +57,7 @@ std::vector<std::string> CollectLayoutFaults(Canvas& canvas) {
     TextFaults(node, faults);
     ButtonFaults(node, canvas.size(), faults);
     if (auto* image = node.Get<Image>(); image && image->enabled() && image->missingSprite())
-      faults.push_back(fmt::format("{}: the picture {} is missing", PathOf(node), image->spriteName()));
+      faults.push_back(fmt::format("{}: the picture {} is missing", NodePath(node), image->spriteName()));
   });
   return faults;
 }

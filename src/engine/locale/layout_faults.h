@@ -12,6 +12,6 @@ class Canvas;
 std::vector<std::string> CollectLayoutFaults(Canvas& canvas);
 
 /// A node's names from its root down: "MenuScreen/panel/btnPlay".
-std::string PathOf(const class Node& node);
+std::string NodePath(const class Node& node);
 
 }  // namespace engine

@@ -104,8 +104,8 @@ TEST_F(LayoutFixture, AnimationsAreReadWithTheirTracksAndEvents) {
       <node name="title" anchor="top" size="300,60"/>
       <animation play="walkIn">
         <clip name="walkIn" length="0.5">
-          <track path="title" property="y"><key t="0" v="-100" ease="linear"/><key t="0.5" v="20"/></track>
-          <track property="scale"><key t="0" v="0.5" ease="back"/><key t="0.25" v="1"/></track>
+          <track path="title" property="y"><key t="0" v="-100" ease="Linear"/><key t="0.5" v="20"/></track>
+          <track property="scale"><key t="0" v="0.5" ease="OutBack"/><key t="0.25" v="1"/></track>
           <event t="0.5" name="shown"/>
         </clip>
       </animation>
