@@ -6,8 +6,6 @@
 namespace engine {
 namespace {
 
-constexpr float kNarrowest = 4.f / 3.f, kWidest = 21.f / 9.f;
-
 // Whether the widget behind a press may still be told of it: it may have been hidden or destroyed since.
 bool Live(const Ref<Component>& owner) {
   Component* c = owner.get();
@@ -50,8 +48,9 @@ Canvas& CanvasOf(Engine& engine) {
 }
 
 Vec2 Canvas::SizeFor(Vec2 pixels) {
+  // The world renderer sizes the world's view by the same rule, so that the two always agree.
   if (pixels.x <= 0 || pixels.y <= 0) return kDesignSize;
-  float aspect = std::clamp(pixels.x / pixels.y, kNarrowest, kWidest);
+  float aspect = pixels.x / pixels.y;
   constexpr float kDesignAspect = kDesignSize.x / kDesignSize.y;
   if (aspect >= kDesignAspect) return {kDesignSize.y * aspect, kDesignSize.y};
   return {kDesignSize.x, kDesignSize.x / aspect};
@@ -70,9 +69,8 @@ void Canvas::MatchWindow() {
   if (pixels == pixels_ || pixels.x <= 0 || pixels.y <= 0) return;
   pixels_ = pixels;
   size_ = SizeFor(pixels);
-  float scale = std::min(pixels.x / size_.x, pixels.y / size_.y);
-  Vec2 margin = (pixels - size_ * scale) / 2;  // only beyond 4:3 or 21:9
-  designToPixel_ = {scale, 0, 0, scale, margin.x, margin.y};
+  float scale = pixels.y / size_.y;
+  designToPixel_ = {scale, 0, 0, scale, 0, 0};
   engine_.input().SetPixelToDesign(designToPixel_.Inverse());
   OnResized.Emit();
 }

@@ -25,8 +25,9 @@ class LayoutController {
 
 /// The interface layer: every root node of the loaded and persistent scenes that has a RectTransform is a canvas
 /// filling the window. The design size is 1280x720; the canvas keeps one side of it and grows the other to the
-/// window's shape, from 4:3 to 21:9 (beyond that the window is letterboxed). Each step it takes the pointers before
-/// the components run, and resolves every rectangle after they have; it draws in hierarchy order.
+/// window's shape, so that anything from 4:3 to 21:9 is filled. Each step it takes the pointers before the components
+/// run, and resolves every rectangle after they have; it draws in hierarchy order, over the world, so it is added to
+/// the engine after the world renderer.
 class Canvas final : public System {
  public:
   static constexpr Vec2 kDesignSize{1280, 720};

@@ -10,9 +10,8 @@ TEST(CanvasSize, KeepsOneDesignSideAndGrowsTheOther) {
     Vec2 pixels, canvas;
   } cases[] = {
       {{1280, 720}, {1280, 720}},  {{2560, 1440}, {1280, 720}}, {{2400, 1080}, {1600, 720}},
-      {{1024, 768}, {1280, 960}},  {{2520, 1080}, {1680, 720}},  // 21:9
-      {{3440, 1080}, {1680, 720}},                               // wider than 21:9 is letterboxed
-      {{800, 800}, {1280, 960}},                                 // narrower than 4:3 too
+      {{1024, 768}, {1280, 960}},  {{2520, 1080}, {1680, 720}},  // 4:3 and 21:9
+      {{3440, 1440}, {1720, 720}},
   };
   for (auto& c : cases) {
     Vec2 size = Canvas::SizeFor(c.pixels);
@@ -31,7 +30,7 @@ TEST_F(CanvasFixture, CornerAnchoredButtonsStayInTheCornerAtFourThirdsAndTwentyO
   } cases[] = {
       {{1024, 768}, {940, 810, 300, 110}},
       {{2520, 1080}, {1340, 570, 300, 110}},
-      {{3440, 1080}, {1340, 570, 300, 110}},  // the same canvas, with bars at the sides
+      {{1280, 720}, {940, 570, 300, 110}},
   };
   for (auto& c : cases) {
     render.SetPixelSize(c.pixels);
