@@ -253,8 +253,8 @@ void Canvas::Move(Press& press, const Pointer& pointer) {
 void Canvas::End(Press& press, const Pointer* pointer) {
   Vec2 at = pointer ? pointer->position : press.last;
   PointerEvent event = EventFor(press, at, at - press.last);
-  if (!pointer) event.inside = false;
-  press.pointerId = -1;  // forgotten once the handlers below have run
+  if (!pointer || pointer->cancelled) event.inside = false;  // a press the finger did not finish clicks nothing
+  press.pointerId = -1;                                      // forgotten once the handlers below have run
   if (press.handler && Live(press.owner)) {
     press.handler->OnPointerUp(event);
     if (event.inside && Live(press.owner)) press.handler->OnPointerClick(event);

@@ -7,7 +7,8 @@ namespace engine {
 /// Where a canvas node sits within its parent's rectangle. Anchors and pivot run 0-1 from the parent's top left, y
 /// down like the rest of the canvas; `anchoredPosition` moves the pivot away from the anchors, and `sizeDelta` is the
 /// size when both anchors meet, or what is added to the anchors' span when they do not. The canvas resolves every
-/// rectangle once a step, parents first, and writes the node's position from it.
+/// rectangle once a step, parents first, and writes the node's position from it; the node's scale and rotation then
+/// turn the rectangle about its pivot (the canvas being y down, a positive rotation turns clockwise on screen).
 class RectTransform final : public Component {
  public:
   Vec2 anchorMin{0.5f, 0.5f};

@@ -105,6 +105,13 @@ TEST_F(CanvasFixture, APressThatSlidesOffDoesNotFireUnlessItComesBack) {
   Up(0, {160, 140});
   engine.Step();
   EXPECT_EQ(clicks, 1);
+
+  Down(0, {150, 150});
+  engine.Step();
+  engine.input().FocusLost();  // an advert takes the screen while the finger is down
+  engine.Step();
+  EXPECT_EQ(clicks, 1) << "losing the focus is no click";
+  EXPECT_FALSE(button.isPressed());
 }
 
 TEST_F(CanvasFixture, TwoFingersOnTwoButtonsEachClickTheirOwn) {
