@@ -63,11 +63,7 @@ Text::Text() { raycastTarget = false; }
 
 Text::~Text() = default;
 
-std::string Text::PlainText() const {
-  std::string plain;
-  for (auto& g : layout_.glyphs) AppendUtf8(plain, g.codePoint);
-  return plain;
-}
+std::string Text::PlainText() { return layouter_.Plain(text, format); }
 
 void Text::Prepare(Canvas& canvas) {
   Vec2 box = rectTransform().size();

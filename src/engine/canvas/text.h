@@ -31,7 +31,7 @@ class Text final : public Graphic {
   /// What the last layout gave: overflow, the glyphs the font lacks, the size best fit chose.
   const TextLayout& layout() const { return layout_; }
   /// The text with its markup taken out, as a reader sees it.
-  std::string PlainText() const;
+  std::string PlainText();
 
   void Prepare(Canvas& canvas) override;
   void Draw(CanvasDraw& draw) override;

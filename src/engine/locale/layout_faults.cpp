@@ -39,7 +39,9 @@ void ButtonFaults(const Node& node, Vec2 canvasSize, std::vector<std::string>& f
   if (box.x < -0.5f || box.y < -0.5f || box.x + box.w > canvasSize.x + 0.5f || box.y + box.h > canvasSize.y + 0.5f)
     faults.push_back(
         fmt::format("{}: the button is off the screen at {},{} {}x{}", NodePath(node), box.x, box.y, box.w, box.h));
-  if (box.w < kFingerSize || box.h < kFingerSize)
+  // Sliders and fields may be thin: only what is tapped must be as big as a finger.
+  bool tapped = dynamic_cast<const Button*>(button) || dynamic_cast<const Toggle*>(button);
+  if (tapped && (box.w < kFingerSize || box.h < kFingerSize))
     faults.push_back(fmt::format("{}: the button is too small to touch, {}x{}", NodePath(node), box.w, box.h));
 }
 

@@ -141,6 +141,13 @@ void TextLayouter::Place(const TextFormat& format, float scale, Vec2 box, TextMe
   out.lineCount = static_cast<int>(lines_.size());
 }
 
+std::string TextLayouter::Plain(std::string_view text, const TextFormat& format) {
+  Parse(text, format);
+  std::string plain;
+  for (const Char& c : chars_) AppendUtf8(plain, c.codePoint);
+  return plain;
+}
+
 void TextLayouter::Lay(std::string_view text, const TextFormat& format, Vec2 box, TextMeasure& measure,
                        TextLayout& out) {
   Parse(text, format);

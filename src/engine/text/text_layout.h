@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,8 @@ struct TextLayout {
 class TextLayouter {
  public:
   void Lay(std::string_view text, const TextFormat& format, Vec2 box, TextMeasure& measure, TextLayout& out);
+  /// The text as a reader sees it: markup taken out, line breaks kept.
+  std::string Plain(std::string_view text, const TextFormat& format);
 
  private:
   struct Char {

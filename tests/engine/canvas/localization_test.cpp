@@ -1,6 +1,7 @@
 #include "engine/locale/localization.h"
 
 #include "canvas_fixture.h"
+#include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
 #include "engine/locale/layout_faults.h"
 #include "engine/locale/localized_text.h"
@@ -98,6 +99,7 @@ TEST(LayoutFaults, ListsWhatAPlayerWouldSeeWrong) {
   add("btnTiny", {0, 200, 60, 80}).Add<Button>();
   add("btnOut", {1200, 300, 100, 100}).Add<Button>();
   add("btnFine", {0, 400, 100, 100}).Add<Button>();
+  add("sldThin", {200, 400, 300, 30}).Add<Slider>();
   add("imgDot", {0, 500, 32, 32}).Add<Image>().SetSprite("ui/dot");
   add("imgGone", {0, 600, 32, 32}).Add<Image>().SetSprite("ui/gone");
   add("hidden", {0, 0, 10, 10}).Add<Button>().node().SetActive(false);

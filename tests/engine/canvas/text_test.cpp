@@ -152,9 +152,8 @@ TEST_F(TextFixture, GlyphsAreRasterisedAtTheWindowsDensityAndSetTheSameAtAnySize
   render.SetPixelSize({1280, 720});
   engine.Step();
   EXPECT_EQ(text.layout().extent, (Vec2{100, 48}));
-  text.text = "<color=#00ff00>ab";
-  engine.Step();
-  EXPECT_EQ(text.PlainText(), "ab");
+  text.text = "<color=#00ff00>ab</color>\ncd";
+  EXPECT_EQ(text.PlainText(), "ab\ncd");
 }
 
 TEST(FontLibrary, ReadsFontsFromTheAssetsAndFallsBackToTheSystemsCopy) {

@@ -32,6 +32,11 @@ TEST_F(WidgetFixture, ScrollingDoesNotClickAndCoastsToAStopWithinItsEnds) {
   EXPECT_EQ(clicks, 0) << "a press that became a drag is no click";
   EXPECT_LT(view.content->anchoredPosition.y, -190) << "the content followed the finger";
   EXPECT_LT(view.velocity().y, -1000);
+  DrawList list;
+  engine.Draw(list);
+  ASSERT_FALSE(list.batches().empty());
+  EXPECT_TRUE(list.batches().back().clipped) << "rows are cut to the view";
+  EXPECT_EQ(list.batches().back().clip, (Rect{100, 100, 400, 300}));
   Steps(300);
   EXPECT_EQ(view.velocity().y, 0);
   EXPECT_GE(view.content->anchoredPosition.y, -700) << "it coasted, and came back inside its ends";
@@ -227,6 +232,12 @@ TEST_F(WidgetFixture, ImagesSliceAndFillForPanelsBarsAndCooldowns) {
       EXPECT_NEAR(corners[i].y, c.corners[i].y, 0.01f) << static_cast<int>(c.fill) << " corner " << i;
     }
   }
+  image.SetSprite("ui/panel");
+  image.type = Image::Type::Simple;
+  image.SetGrey(true);
+  engine.Draw(list);
+  EXPECT_EQ(list.batches()[0].texture, engine.resources().GetGreySprite("ui/panel")->texture);
+  EXPECT_NE(list.batches()[0].texture, image.sprite()->texture) << "locked things draw from the grey page";
   image.SetSprite("ui/none");
   EXPECT_TRUE(image.missingSprite());
 }
