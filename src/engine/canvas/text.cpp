@@ -43,7 +43,7 @@ class Text::Measure final : public TextMeasure {
   }
   bool Has(char32_t c) override {
     const Glyph* g = GlyphOf(c, format_size_);
-    return g && g->present;
+    return !g || g->present;  // a font that would not open is reported once, not for each of its characters
   }
   float density() const { return density_; }
   float format_size_ = 32;
