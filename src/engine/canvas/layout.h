@@ -62,6 +62,7 @@ class Layout {
   static std::unique_ptr<Layout> FromText(Engine& engine, const std::string& xml, const std::string& file,
                                           Node& parent);
 
+  const Lifetime& lifetime() const { return lifetime_; }
   const std::string& file() const { return file_; }
   Node* root() const { return root_.get(); }
   const std::vector<std::string>& errors() const { return errors_; }
@@ -91,6 +92,7 @@ class Layout {
   void Fail(const std::string& message);
   static std::string TypeName(const std::type_info& type);
 
+  Lifetime lifetime_;
   std::string file_;
   Ref<Node> root_;
   std::unique_ptr<Source> source_;

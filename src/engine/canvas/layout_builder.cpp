@@ -350,10 +350,10 @@ void Builder::Links(Node& node, const Attributes& a, const std::string& kind) {
     auto* view = node.Get<ScrollView>();
     if (Node* content = Child(node, "content", a, "content")) view->content = content->Get<RectTransform>();
     if (auto* list = node.Get<RecycledList>(); list && a.Has("cell")) {
-      Layout* layout = &layout_;  // the list's cells are built from the layout that holds it, which outlives it
+      Ref<Layout> layout = &layout_;  // a list that outlives its layout makes bare cells
       std::string cell = a.String("cell");
       list->makeCell = [layout, cell](Node& content) -> Node& {
-        Node* made = layout->Instantiate(cell, content);
+        Node* made = layout ? layout->Instantiate(cell, content) : nullptr;
         return made ? *made : content.CreateChild(cell);
       };
     }

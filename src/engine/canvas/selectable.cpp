@@ -65,6 +65,7 @@ void Selectable::ApplyLook() {
 void Selectable::ShowSprite(Look look) {
   auto* image = dynamic_cast<Image*>(target);
   if (!image) return;
+  if (shown_ == Look::Normal) normalSprite_ = image->spriteName();  // the screen may have changed it since
   const std::string& wanted = look == Look::Pressed && !pressedSprite.empty()     ? pressedSprite
                               : look == Look::Disabled && !disabledSprite.empty() ? disabledSprite
                                                                                   : normalSprite_;

@@ -114,6 +114,37 @@ TEST_F(CanvasFixture, APressThatSlidesOffDoesNotFireUnlessItComesBack) {
   EXPECT_FALSE(button.isPressed());
 }
 
+TEST_F(CanvasFixture, AHeldButtonLooksPressedAndComesBackWhenLetGo) {
+  assets.WriteAtlas("ui", 64, 64, R"({"up":{"page":0,"x":0,"y":0,"w":32,"h":32,"size":[32,32]},
+                                      "down":{"page":0,"x":32,"y":0,"w":32,"h":32,"size":[32,32]}})");
+  using T = Selectable::Transition;
+  for (T transition : {T::ColorTint, T::Scale, T::SpriteSwap}) {
+    Button& button = MakeButton(*root, "btn", {100, 100, 200, 100}, nullptr);
+    Image& image = *button.node().Get<Image>();
+    image.SetSprite("ui/up");
+    button.transition = transition;
+    button.pressedSprite = "ui/down";
+    engine.Step();
+    Down(0, {150, 150});
+    engine.Step();
+    const int t = static_cast<int>(transition);
+    EXPECT_EQ(image.tint, transition == T::ColorTint ? button.pressedColor : Color{}) << t;
+    EXPECT_EQ(button.node().scale, (transition == T::Scale ? Vec2{0.92f, 0.92f} : Vec2{1, 1})) << t;
+    EXPECT_EQ(image.spriteName(), transition == T::SpriteSwap ? "ui/down" : "ui/up") << t;
+    Up(0, {150, 150});
+    engine.Step();
+    EXPECT_EQ(image.tint, Color{}) << t;
+    EXPECT_EQ(button.node().scale, (Vec2{1, 1})) << t;
+    EXPECT_EQ(image.spriteName(), "ui/up") << t;
+    button.interactable = false;
+    engine.Step();
+    EXPECT_TRUE(transition != T::ColorTint || image.tint == button.disabledColor) << t;
+    EXPECT_TRUE(transition != T::SpriteSwap || image.grey()) << "with no disabled picture, the grey look";
+    button.node().Destroy();
+    engine.Step();
+  }
+}
+
 TEST_F(CanvasFixture, TwoFingersOnTwoButtonsEachClickTheirOwn) {
   int left = 0, right = 0;
   MakeButton(*root, "left", {100, 100, 200, 100}, &left);
