@@ -40,8 +40,8 @@ class Builder;
 ///   horizontal|vertical|radial, fillAmount, reversed, preserveAspect, grey, blend normal|additive.
 /// Texts: text or key, font, fontSize, minFontSize (turns on best fit), color, outline, outlineColor, align
 /// left|center|right,
-///   valign top|middle|bottom, wrap, lineSpacing, markup, case upper|lower. A text with no anchor or size fills its
-///   parent.
+///   valign top|middle|bottom (centred both ways unless given), wrap, lineSpacing, markup, case upper|lower. A text
+///   with no anchor or size fills its parent.
 /// Buttons, toggles, sliders and fields: transition tint|sprite|scale|none, pressedColor, disabledColor,
 ///   pressedSprite, disabledSprite, pressedScale; toggle: on, checkmark (a child's name), group (a node's name);
 ///   slider: min, max, value, whole, vertical, fillRect, handle; input: maxLength, textNode, placeholder.
