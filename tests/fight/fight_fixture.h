@@ -44,11 +44,21 @@ struct ProbeHitState : HitStateBase {
   void ReloadState(const ReloadStateParam*) override { ++reloads; }
 };
 
+/// Writes down what a fighter would show and play.
+struct FakeFx : FighterFx {
+  int blockFx = 0, hitFx = 0;
+  std::vector<SoundIndex> sounds;
+  void SpawnBlockFX(engine::Vec2, engine::Vec2) override { ++blockFx; }
+  void SpawnHitFX(const HitData&, engine::Vec2) override { ++hitFx; }
+  void PlaySound(SoundIndex sound) override { sounds.push_back(sound); }
+};
+
 /// A fighter whose states are probes, which also answers the decision maker's questions by writing them down.
 struct ProbeFighter : BaseCharacter, AiFighter {
   float blockTime = 0;
   engine::Vec2 moveDirection{9, 9};
   int dashResets = 0, throws = 0, deaths = 0;
+  FakeFx ownFx;
   std::vector<std::string> hooks;
   std::vector<StateID> alerts;
 
@@ -70,6 +80,7 @@ struct ProbeFighter : BaseCharacter, AiFighter {
     states.winState = probe(NullStateID);
     states.hitNormalState = std::make_unique<ProbeHitState>(*this, HitNormalStateID);
     states.hitHardState = std::make_unique<ProbeHitState>(*this, HitHardStateID);
+    fx = &ownFx;
   }
   static ProbeState& Probe(const std::unique_ptr<BasicState>& state) { return static_cast<ProbeState&>(*state); }
   static ProbeHitState& Probe(const std::unique_ptr<HitStateBase>& state) {

@@ -13,7 +13,11 @@ void CheckAtkCollider::Awake() {
   collider = node().Get<engine::BoxCollider>();
 }
 
-void CheckAtkCollider::OnEnable() { isChecked_ = false; }
+/// The fighter may be put together after its box, so the box looks for it again when armed.
+void CheckAtkCollider::OnEnable() {
+  isChecked_ = false;
+  if (!parent) Awake();
+}
 
 void CheckAtkCollider::Update() {
   if (isChecked_ || !parent || !collider || parent->trainingMode) return;
