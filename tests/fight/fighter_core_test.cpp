@@ -142,5 +142,33 @@ TEST_F(Core, AMemberKeepsItsHPAndKiWhileWaiting) {
   EXPECT_EQ(human.KI(), 153);
 }
 
+TEST_F(Core, TheBodyLooksAtTheOpponentFromEitherSide) {
+  const struct {
+    engine::Vec2 opponent;
+    bool flip;
+    engine::Vec2 right, spawn;  // Right, and where an offset of (10, 0) in the body frame lands
+  } cases[] = {
+      {{100, 0}, false, {1, 0}, {10, 0}},
+      {{-100, 0}, true, {-1, 0}, {-10, 0}},
+      {{50, 50}, false, {0.7071f, 0.7071f}, {7.071f, 7.071f}},
+      {{-50, 50}, true, {-0.7071f, 0.7071f}, {-7.071f, 7.071f}},
+      {{0, 80}, true, {0, 1}, {0, 10}},  // straight above counts as the left
+  };
+  for (const auto& c : cases) {
+    ProbeFighter& me = Fighter("Player", {}, true);
+    ProbeFighter& other = Fighter("NPC", c.opponent, false);
+    me.SetOpponent(&other);
+    me.ForceFacingEnemy();
+    EXPECT_EQ(me.Flip(), c.flip);
+    EXPECT_NEAR(me.Right().x, c.right.x, 1e-4f);
+    EXPECT_NEAR(me.Right().y, c.right.y, 1e-4f);
+    engine::Vec2 spawn = me.CalculatorSpawnPosition({10, 0});
+    EXPECT_NEAR(spawn.x, c.spawn.x, 1e-3f) << c.opponent.x << "," << c.opponent.y;
+    EXPECT_NEAR(spawn.y, c.spawn.y, 1e-3f) << c.opponent.x << "," << c.opponent.y;
+    me.StopFacingEnemy();
+    EXPECT_NEAR(me.Right().x, c.flip ? -1 : 1, 1e-5f) << "level again, still facing the same way";
+  }
+}
+
 }  // namespace
 }  // namespace skyrend
