@@ -22,6 +22,20 @@ enum class TaskIndex : int32_t {
   WantToUltraMove = 8,
 };
 
+/// The behaviour row's tuning under its authoring names. The rules read the table's row itself; this record only
+/// carries the defaults a hand-made opponent starts from.
+struct AIParam {
+  float meleeRange = 70, defendMoveRange = 100, strongAtkRange = 100;
+  int defendRate = 0, dashCounterRate = 0, counterAtkRate = 0, counterStrongAtkRate = 0, counterCounterRate = 0,
+      counterBlockRate = 0, blockCounterRate = 0, meleeRate = 0, atkComboRate = 0, atkStrongRate = 0, counterRate = 0,
+      stopAtkRate = 0, normalSkillRate = 0, superSkillRate = 0, chargeRate = 0, transormRate = 0;
+  float actionDelay = 0.1f;
+};
+
+struct AISetting {
+  int k = 0;
+};
+
 /// A rate of the AI table fires for a draw of 0-9999 when the draw's last two digits fall below it: 0 never
 /// fires, 100 always does.
 bool RateFires(int draw, int rate);

@@ -36,18 +36,23 @@ void AIControl::IdleStateThinking() {
 bool AIControl::ReactToAlerts(float distance) {
   const ConfigAIRecord& row = aiParam_;
   FighterStates& s = _parent->states;
-  if (alertNormalMove && WillActive(row.defend_rate)) return Block(1.5f), true;
-  if (alertUltimateMove) {
-    if (CanEnter(s.dashState.get()) && WillActive(row.dash_counter_rate)) return Go(s.dashState.get()), true;
-    if (WillActive(row.defend_rate)) return Block(3.5f), true;
-  }
   bool close = distance < row.defend_move_range;
-  if (alertAtkCombo && close && WillActive(row.counter_atk_rate)) return Block(1.0f), true;
-  if (alertAtkStrong && close && WillActive(row.counter_strong_atk_rate))
-    return ForceChangeTask(TaskIndex::WantToAtk), true;
-  if (alertCounter && close && WillActive(row.counter_counter_rate))
-    return ForceChangeTask(TaskIndex::WantToStrongAtk), true;
-  return false;
+  if (alertNormalMove && WillActive(row.defend_rate)) {
+    Block(1.5f);
+  } else if (alertUltimateMove && CanEnter(s.dashState.get()) && WillActive(row.dash_counter_rate)) {
+    Go(s.dashState.get());
+  } else if (alertUltimateMove && WillActive(row.defend_rate)) {
+    Block(3.5f);
+  } else if (alertAtkCombo && close && WillActive(row.counter_atk_rate)) {
+    Block(1.0f);
+  } else if (alertAtkStrong && close && WillActive(row.counter_strong_atk_rate)) {
+    ForceChangeTask(TaskIndex::WantToAtk);
+  } else if (alertCounter && close && WillActive(row.counter_counter_rate)) {
+    ForceChangeTask(TaskIndex::WantToStrongAtk);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 /// From the move state attacks start at once, with no delay; the strong attack only between the melee range and

@@ -45,35 +45,46 @@ void BaseCharacter::LoadCharInfo(const std::vector<int>& charIds, bool isHero) {
 
 BaseCharInfo BaseCharacter::LoadCharInfo(int charId, bool isHero) {
   BaseCharInfo info{.charId = charId, .isHero = isHero};
+  if (isHero)
+    LoadHero(info);
+  else
+    LoadOpponent(info);
+  return info;
+}
+
+/// A hero fights at its level and rank-ups; the bought boosters fill its ki and raise its HP for this battle, and
+/// its ki glows in the colour of its rank.
+void BaseCharacter::LoadHero(BaseCharInfo& info) {
   FightContext& c = context();
-  if (isHero) {
-    const CharacterInfo* hero = c.heroes ? c.heroes->Hero(charId) : nullptr;
-    info.levelPowerInfo.push_back(hero ? *hero : CharacterInfo{});
-    CharacterInfo& definition = info.levelPowerInfo.front();
-    const HeroDataRecord& record = definition.heroDataRecord;
-    info.level = record.getLevel();
-    info.rankUp = record.getRank_Upped();
-    info.maxKI = definition.getMaxKI();
-    bool boostKi = c.game && c.game->BoostKi, boostHp = c.game && c.game->BoostHp;
-    info.ki = boostKi ? info.maxKI : info.maxKI * 0.5f;
-    float hpFactor = boostHp ? 1.3f + c.Talent(ETalent::HP_BOOSTER) : 1.f;
-    info.maxHP = info.hp = static_cast<int>(static_cast<float>(definition.getMaxHP(info.level)) * hpFactor);
-    if (hero && c.game) {
-      size_t rank = static_cast<size_t>(record.getRank());
-      if (rank < c.game->color_Rank.size()) definition.kiColor = c.game->color_Rank[rank];
-    }
-    return info;
-  }
+  const CharacterInfo* hero = c.heroes ? c.heroes->Hero(info.charId) : nullptr;
+  info.levelPowerInfo.push_back(hero ? *hero : CharacterInfo{});
+  CharacterInfo& definition = info.levelPowerInfo.front();
+  const HeroDataRecord& record = definition.heroDataRecord;
+  info.level = record.getLevel();
+  info.rankUp = record.getRank_Upped();
+  info.maxKI = definition.getMaxKI();
+  bool boostKi = c.game && c.game->BoostKi, boostHp = c.game && c.game->BoostHp;
+  info.ki = boostKi ? info.maxKI : info.maxKI * 0.5f;
+  float hpFactor = boostHp ? 1.3f + c.Talent(ETalent::HP_BOOSTER) : 1.f;
+  info.maxHP = info.hp = static_cast<int>(static_cast<float>(definition.getMaxHP(info.level)) * hpFactor);
+  if (!hero || !c.game) return;
+  size_t rank = static_cast<size_t>(record.getRank());
+  if (rank < c.game->color_Rank.size()) definition.kiColor = c.game->color_Rank[rank];
+}
+
+/// An opponent's definition is its own asset; its figures scale with the match and the human side.
+void BaseCharacter::LoadOpponent(BaseCharInfo& info) {
+  FightContext& c = context();
   std::optional<CharacterInfo> definition;
-  if (c.fighters && charId >= 0 && charId < static_cast<int>(c.fighters->records.size()) && c.loadOpponent)
-    definition = c.loadOpponent(c.fighters->records[charId].level_data);
-  if (!definition) engine::LogError("Opponent {} has no fight definition", charId);
+  int id = info.charId;
+  if (c.fighters && id >= 0 && id < static_cast<int>(c.fighters->records.size()) && c.loadOpponent)
+    definition = c.loadOpponent(c.fighters->records[id].level_data);
+  if (!definition) engine::LogError("Opponent {} has no fight definition", id);
   info.levelPowerInfo.push_back(definition ? std::move(*definition) : CharacterInfo{});
   OpponentScaling scaling = c.Scaling();
   info.maxKI = info.levelPowerInfo.front().getMaxKI_NPC(scaling);
   info.ki = 0;
   info.maxHP = info.hp = info.levelPowerInfo.front().getMaxHP_NPC(scaling);
-  return info;
 }
 
 const std::vector<CharacterInfo>& BaseCharacter::levelPowerInfo() const {

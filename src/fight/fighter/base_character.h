@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -128,6 +129,8 @@ class BaseCharacter : public engine::Component {
   FighterHud* hub = nullptr;
   FighterFx* fx = nullptr;
 
+  /// The layers of the other side's hit areas, set on the template; skills aim at them.
+  uint32_t opMask = 0;
   int Level = 0;
   int rankUp = 0;
   std::vector<BaseCharInfo> baseCharInfos;
@@ -163,6 +166,8 @@ class BaseCharacter : public engine::Component {
   bool _isDead = false;
 
  private:
+  void LoadHero(BaseCharInfo& info);
+  void LoadOpponent(BaseCharInfo& info);
   void OnGetReactingHit(const HitData& hit, engine::Vec2 position, HitStateBase* hitState, bool counterFx);
   void EnterHitState(const HitData& hit, HitStateBase* hitState);
   void ReplyToCounter(engine::Vec2 position, bool withFx);
