@@ -99,9 +99,18 @@ struct ProbeFighter : BaseCharacter, AiFighter {
     ++deaths;
     BaseCharacter::OnDead();
   }
-  void RebornWithCharStart() override { hooks.push_back("start"); }
-  void RebornWithCharEnter() override { hooks.push_back("enter"); }
-  void RebornWithCharComplete() override { hooks.push_back("complete"); }
+  void RebornWithCharStart() override {
+    hooks.push_back("start");
+    BaseCharacter::RebornWithCharStart();
+  }
+  void RebornWithCharEnter() override {
+    hooks.push_back("enter");
+    BaseCharacter::RebornWithCharEnter();
+  }
+  void RebornWithCharComplete() override {
+    hooks.push_back("complete");
+    BaseCharacter::RebornWithCharComplete();
+  }
   void AlertAI(StateID id) override { alerts.push_back(id); }
 };
 

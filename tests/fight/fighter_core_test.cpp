@@ -61,6 +61,8 @@ TEST_F(Core, AFallStepsInTheFirstLivingMemberOnceWhateverElseHits) {
   EXPECT_EQ(human.HP(), human.baseCharInfos[2].maxHP);
   Steps(25);
   EXPECT_EQ(human.hooks, (std::vector<std::string>{"start", "enter", "complete"}));
+  EXPECT_EQ(ProbeFighter::Probe(human.states.deadState).enters, 1);
+  EXPECT_EQ(human.stateID(), StateID::IdleStateID);
   EXPECT_TRUE(context.isFighting);
   EXPECT_EQ(human.deaths, 0);
 }
@@ -167,6 +169,10 @@ TEST_F(Core, TheBodyLooksAtTheOpponentFromEitherSide) {
     EXPECT_NEAR(spawn.y, c.spawn.y, 1e-3f) << c.opponent.x << "," << c.opponent.y;
     me.StopFacingEnemy();
     EXPECT_NEAR(me.Right().x, c.flip ? -1 : 1, 1e-5f) << "level again, still facing the same way";
+    me.UpdateFacingEnemy();  // in the air, as here, the same tilt
+    EXPECT_EQ(me.isFacingRight, !c.flip);
+    EXPECT_NEAR(me.Right().x, c.right.x, 1e-4f);
+    EXPECT_NEAR(me.Right().y, c.right.y, 1e-4f);
   }
 }
 

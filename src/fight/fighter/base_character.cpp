@@ -5,6 +5,7 @@
 #include "core/tables/arena_tables.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
+#include "fight/arena/fighter_move_controller.h"
 #include "fight/fighter/hero_animator.h"
 
 namespace skyrend {
@@ -266,6 +267,35 @@ void BaseCharacter::Update() {
   currentState_->ExcuseState();
   currentState_->CheckNextState();
   AfterState();
+}
+
+void BaseCharacter::MakeFighter(std::string name) {
+  node().SetName(std::move(name));
+  FindBody();
+  if (engine::Node* sprite = bodyTrans ? bodyTrans->Find("SPRITE") : nullptr) sprite->scale = {15, 15};
+  if (!moveHandler) moveHandler = node().Get<FighterMoveController2D>();
+}
+
+void BaseCharacter::StartFight() { Enter(states.idleState.get()); }
+
+void BaseCharacter::OnWin() { Enter(states.winState.get()); }
+
+void BaseCharacter::OnPause() {
+  if (fx) fx->PauseSounds(true);
+}
+
+void BaseCharacter::OnResume() {
+  if (fx) fx->PauseSounds(false);
+}
+
+void BaseCharacter::RebornWithCharStart() { Enter(states.deadState.get()); }
+
+void BaseCharacter::RebornWithCharEnter() { PlayAnimation(AnimationIndex::SWITCH_ENTER); }
+
+void BaseCharacter::RebornWithCharComplete() { Enter(states.idleState.get()); }
+
+void BaseCharacter::Enter(BasicState* state) {
+  if (state) ChangeState(*state);
 }
 
 void BaseCharacter::PlayAnimation(std::string_view animName) {

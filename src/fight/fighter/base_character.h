@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/catalogue/character_info.h"
@@ -52,7 +53,8 @@ class BaseCharacter : public engine::Component {
   void InitHub(bool isPlayer);
   /// Brings a fallen side back after a granted revive.
   virtual void Reborn();
-  virtual void StartFight() {}
+  /// The end of the intro: the fight is on.
+  virtual void StartFight();
 
   // The state machine.
   /// Leaves the running state and enters `next`; refused once the fighter is out.
@@ -97,6 +99,9 @@ class BaseCharacter : public engine::Component {
   engine::Vec2 GetOpDirection() const;
   engine::Vec2 GetAtkDirection() const;
   void ForceFacingEnemy();
+  /// Faces the opponent's side; level on the ground, tilted towards it in the air. Straight above or below counts
+  /// as the left.
+  void UpdateFacingEnemy();
   void StopFacingEnemy();
   void OnRightBody() { StopFacingEnemy(); }
   engine::Vec2 CalculatorSpawnPosition(engine::Vec2 offset);
@@ -110,14 +115,15 @@ class BaseCharacter : public engine::Component {
 
   // Hooks of the kinds.
   virtual void OnDead();
-  virtual void OnWin() {}
-  virtual void OnPause() {}
-  virtual void OnResume() {}
+  virtual void OnWin();
+  virtual void OnPause();
+  virtual void OnResume();
   virtual void AlertAI(StateID stateID) { (void)stateID; }
   virtual void AlertUltimateMove() {}
-  virtual void RebornWithCharStart() {}
-  virtual void RebornWithCharEnter() {}
-  virtual void RebornWithCharComplete() {}
+  // A member switch after a fall: the fallen one goes down, the next drops in, and the fight goes on.
+  virtual void RebornWithCharStart();
+  virtual void RebornWithCharEnter();
+  virtual void RebornWithCharComplete();
   void PlayAnimation(std::string_view animName);
   void PlaySound(SoundIndex sound);
 
@@ -155,6 +161,8 @@ class BaseCharacter : public engine::Component {
   virtual void OnStateEntered(BasicState& entered) { (void)entered; }
   /// What a landed hit costs this fighter: the human and the computer sides count it differently.
   virtual void OnGetDame(const HitData& hit, bool isHitBlock);
+  /// Names the fighter and finds its parts: the body "BODY" and its picture "SPRITE", the mover and the animator.
+  void MakeFighter(std::string name);
   void FindBody();
 
   BasicState* currentState_ = nullptr;
@@ -166,6 +174,7 @@ class BaseCharacter : public engine::Component {
   bool _isDead = false;
 
  private:
+  void Enter(BasicState* state);
   void LoadHero(BaseCharInfo& info);
   void LoadOpponent(BaseCharInfo& info);
   void OnGetReactingHit(const HitData& hit, engine::Vec2 position, HitStateBase* hitState, bool counterFx);

@@ -81,6 +81,18 @@ void BaseCharacter::ForceFacingEnemy() {
   }
 }
 
+void BaseCharacter::UpdateFacingEnemy() {
+  BaseCharacter* other = opponent();
+  if (!bodyTrans || !other) return;
+  engine::Vec2 me = position(), them = other->position();
+  isFacingRight = them.x > me.x;
+  bodyTrans->scale = {isFacingRight ? 1.f : -1.f, 1};
+  if (moveHandler && moveHandler->isGrounded())
+    PointRight(*bodyTrans, {1, 0});
+  else
+    PointRight(*bodyTrans, isFacingRight ? UnitBetween(me, them) : UnitBetween(them, me));
+}
+
 void BaseCharacter::StopFacingEnemy() {
   if (bodyTrans) PointRight(*bodyTrans, {1, 0});
 }

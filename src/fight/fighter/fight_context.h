@@ -50,6 +50,8 @@ class FighterFx {
   virtual void SpawnHitFX(const HitData& hit, engine::Vec2 at) { (void)hit, (void)at; }
   virtual void ShowRankAura(ERank rank) { (void)rank; }
   virtual void PlaySound(SoundIndex sound) { (void)sound; }
+  /// Every sound of the fighter holds still while the battle is paused.
+  virtual void PauseSounds(bool paused) { (void)paused; }
   /// The active member's sounds, after a member switch.
   virtual void LoadSounds(const std::vector<SoundData>& sounds) { (void)sounds; }
 };
