@@ -144,6 +144,51 @@ TEST_F(Core, AMemberKeepsItsHPAndKiWhileWaiting) {
   EXPECT_EQ(human.KI(), 153);
 }
 
+/// Two buttons for the members waiting their turn.
+struct FakeHud : FighterHud {
+  std::array<int, 2> member{1, 2};
+  std::array<bool, 2> shown{false, false};
+  int cooldowns = 0, hits = 0;
+  float hp = -1;
+  std::function<void(int)> choose;
+  void SetHp(float fraction) override { hp = fraction; }
+  void ShowHit() override { ++hits; }
+  int ButtonCount() const override { return 2; }
+  int ButtonMember(int button) const override { return member[button]; }
+  void ShowButton(int button, int who, const BaseCharInfo&, float, std::function<void(int)> action) override {
+    member[button] = who;
+    shown[button] = true;
+    choose = std::move(action);
+  }
+  void HideButton(int button) override { shown[button] = false; }
+  void StartSwitchCooldown(int) override { ++cooldowns; }
+};
+
+TEST_F(Core, TheButtonOfTheMemberSteppingInShowsTheOneSteppingOut) {
+  FakeHud hud;
+  ProbeFighter& human = Fighter("Player", {}, true);
+  human.hub = &hud;
+  Init(human, {0, 1, 2}, true);
+  human.InitHub(true);
+  EXPECT_EQ(hud.member, (std::array{1, 2}));
+  EXPECT_EQ(hud.shown, (std::array{true, true}));
+  auto press = hud.choose;  // the button's own action is replaced while it runs
+  press(2);                 // the player presses the second button
+  EXPECT_EQ(human.currentChar, 2);
+  EXPECT_EQ(hud.member, (std::array{1, 0}));
+  EXPECT_EQ(hud.cooldowns, 2) << "a hero's switch holds every button for a while";
+  human.HP(human.HP() - 100);
+  EXPECT_EQ(hud.hits, 1);
+  EXPECT_LT(hud.hp, 1.f);
+
+  FakeHud pair;
+  ProbeFighter& two = Fighter("Player", {}, true);
+  two.hub = &pair;
+  Init(two, {0, 1}, true);
+  two.InitHub(true);
+  EXPECT_EQ(pair.shown, (std::array{true, false})) << "no member for the second button";
+}
+
 TEST_F(Core, TheBodyLooksAtTheOpponentFromEitherSide) {
   const struct {
     engine::Vec2 opponent;

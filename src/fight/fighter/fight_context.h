@@ -30,7 +30,8 @@ class FighterHud {
   virtual int ButtonCount() const { return 0; }
   /// The member index button `button` now stands for.
   virtual int ButtonMember(int button) const { return button + 1; }
-  /// Button `button` stands for member `member` from now on; pressing it calls `choose` with that member.
+  /// Button `button` stands for member `member` from now on; pressing it calls `choose` with that member. A switch
+  /// calls this from inside the pressed button's own action, so a button runs a copy of its action.
   virtual void ShowButton(int button, int member, const BaseCharInfo& info, float hpFraction,
                           std::function<void(int)> choose) {
     (void)button, (void)member, (void)info, (void)hpFraction, (void)choose;

@@ -23,7 +23,7 @@ class SkeletonView {
   virtual std::string_view CurrentAnimation(int track) const = 0;
   virtual void SetAnimation(int track, std::string_view name, bool loop) = 0;
   virtual void ClearTracks() = 0;
-  /// Starts the figure again from this rig and skin.
+  /// Starts the figure again from this rig and skin; the view goes on reporting to the same driver.
   virtual void SetRig(const std::string& rig, const std::string& skin) = 0;
   virtual void SetTimeScale(float scale) = 0;
 };
