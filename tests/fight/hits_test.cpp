@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "fight/hits/damage_rules.h"
 #include "fight_fixture.h"
 
@@ -183,6 +184,39 @@ TEST_F(MeleeHits, TheHitEventArmsTheBoxOnceHoweverLongTheStep) {
   EXPECT_EQ(computer->HP(), 870);
   animator.OnAnimationComplete("Atk_Combo_1");
   EXPECT_FALSE(animator.attackCollider()->activeSelf());
+}
+
+// Two attacks whose hit comes a little way in, and the idle.
+constexpr const char* kAttackRig = R"({
+  "bones": [{"name": "root"}],
+  "animations": {
+    "idle_3_1": {"duration": 1},
+    "Atk_Combo_0": {"duration": 0.5, "events": [{"time": 0.1, "name": "Hit"}]},
+    "Atk_Combo_1": {"duration": 0.5, "events": [{"time": 0.2, "name": "Hit"}]}
+  }
+})";
+
+TEST_F(MeleeHits, TheRigsHitLandsOnceEvenWhenOneStepPlaysTheWholeAttack) {
+  Arrange({.dame = 100});
+  std::string error;
+  std::shared_ptr<const engine::SkeletonData> rig = engine::SkeletonData::Parse(kAttackRig, error);
+  ASSERT_TRUE(rig) << error;
+  auto& figure = human->bodyTrans->CreateChild("SKELETON").Add<engine::SkeletonAnimation>();
+  figure.SetData(rig);
+  HeroAnimator& animator = *human->animator;
+  animator.Bind(figure);
+  animator.Play("Atk_Combo_0");
+  Steps(3);
+  EXPECT_FALSE(animator.attackCollider()->activeSelf()) << "not before the event";
+  Steps(40);
+  EXPECT_EQ(computer->HP(), 900);
+  EXPECT_FALSE(animator.attackCollider()->activeSelf()) << "disarmed at the end";
+
+  engine.time().timeScale = 60;  // a single step plays a whole second: the event and the end together
+  animator.Play("Atk_Combo_1");
+  Steps(3);
+  EXPECT_EQ(computer->HP(), 870);
+  EXPECT_EQ(human->currentHitDataIndex, HitDataIndexName::ATK_COMBO_2);
 }
 
 TEST_F(MeleeHits, WhichAnimationsArmTheBox) {

@@ -6,8 +6,11 @@
 #include "engine/core/log.h"
 #include "engine/scene/deep_search.h"
 #include "engine/scene/node.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "fight/fighter/base_character.h"
+#include "fight/fighter/skeleton_figure_view.h"
 #include "fight/fighter/state_id.h"
+#include "fight/hits/check_atk_collider.h"
 
 namespace skyrend {
 namespace {
@@ -48,7 +51,16 @@ bool ArmsOnStart(std::string_view animation) {
   return animation == "Atk_Combo_7" || animation == "Atk_Combo_4" || animation == "Atk_Combo_5";
 }
 
-void HeroAnimator::Awake() { FindParts(); }
+void HeroAnimator::Awake() {
+  FindParts();
+  if (mSkeletonView) return;
+  if (auto* figure = node().GetInChildren<engine::SkeletonAnimation>(true)) Bind(*figure);
+}
+
+void HeroAnimator::Bind(engine::SkeletonAnimation& figure) {
+  ownView_ = std::make_unique<SkeletonFigureView>(figure, *this);
+  mSkeletonView = ownView_.get();
+}
 
 void HeroAnimator::FindParts() {
   if (!mCharacter) mCharacter = node().Get<BaseCharacter>();
@@ -103,7 +115,10 @@ void HeroAnimator::OnAnimationEvent(std::string_view animation, std::string_view
 
 void HeroAnimator::Arm(bool armed) {
   FindParts();
-  if (engine::Node* box = mAttackCollider.get()) box->SetActive(armed);
+  engine::Node* box = mAttackCollider.get();
+  if (!box) return;
+  box->SetActive(armed);
+  if (auto* check = armed ? box->Get<CheckAtkCollider>() : nullptr) check->Check();
 }
 
 }  // namespace skyrend

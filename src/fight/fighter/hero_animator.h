@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,8 @@
 
 namespace engine {
 class Node;
-}
+class SkeletonAnimation;
+}  // namespace engine
 
 namespace skyrend {
 
@@ -37,10 +39,13 @@ bool ArmsOnStart(std::string_view animation);
 
 /// Drives the fighter's skeleton and turns its animations into melee hits: the "Hit" event of an attack selects the
 /// hit record and arms the attack box "ATK_COLLIDER"; the next animation or the end of this one disarms it. The
-/// event is the only thing that arms it; no timer stands in for it.
+/// event is the only thing that arms it; no timer stands in for it. The box looks for its target the moment it is
+/// armed, so that a long step that crosses the event and the animation's end together still lands the hit.
 class HeroAnimator : public engine::Component {
  public:
   void Bind(SkeletonView* view) { mSkeletonView = view; }
+  /// Drives this figure of the skeleton runtime; done by itself for the first figure among the fighter's children.
+  void Bind(engine::SkeletonAnimation& figure);
   SkeletonView* SkeletonViewOf() const { return mSkeletonView; }
   engine::Node* attackCollider() const { return mAttackCollider.get(); }
 
@@ -66,6 +71,7 @@ class HeroAnimator : public engine::Component {
   void Arm(bool armed);
 
   SkeletonView* mSkeletonView = nullptr;
+  std::unique_ptr<SkeletonView> ownView_;
   engine::Ref<engine::Node> mAttackCollider;
   BaseCharacter* mCharacter = nullptr;
   std::string rig_, skin_;

@@ -19,8 +19,10 @@ void CheckAtkCollider::OnEnable() {
   if (!parent) Awake();
 }
 
-void CheckAtkCollider::Update() {
-  if (isChecked_ || !parent || !collider || parent->trainingMode) return;
+void CheckAtkCollider::Update() { Check(); }
+
+void CheckAtkCollider::Check() {
+  if (!isActiveAndEnabled() || isChecked_ || !parent || !collider || parent->trainingMode) return;
   engine::Vec2 size = collider->size * node().WorldScale();
   size = {std::abs(size.x), std::abs(size.y)};
   engine::Vec2 center = node().WorldMatrix().Apply(collider->offset);

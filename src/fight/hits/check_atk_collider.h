@@ -18,6 +18,8 @@ class CheckAtkCollider : public engine::Component {
  public:
   engine::LayerMask opMask = 0;  // the layers of the other side's hit areas
   bool isChecked() const { return isChecked_; }
+  /// Looks for a target now, once per arming; the box does so every step while armed.
+  void Check();
 
  protected:
   void Awake() override;
