@@ -35,6 +35,12 @@ constexpr std::array<std::string_view, 6> kSkillAnimations{"Skill_Ultimate_Whinz
 
 }  // namespace
 
+std::vector<std::string> GetBoneNames(const engine::SkeletonData& dataAsset) {
+  std::vector<std::string> names;
+  for (const engine::BoneData& bone : dataAsset.bones) names.push_back(bone.name);
+  return names;
+}
+
 HitDataIndexName HitRecordOfAnimation(std::string_view animation) {
   for (auto& [name, record] : kMeleeAnimations)
     if (name == animation) return record;

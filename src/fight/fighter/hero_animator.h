@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/catalogue/hit_data.h"
 #include "engine/core/ref.h"
@@ -10,6 +11,7 @@
 namespace engine {
 class Node;
 class SkeletonAnimation;
+class SkeletonData;
 }  // namespace engine
 
 namespace skyrend {
@@ -29,6 +31,9 @@ class SkeletonView {
   virtual void SetRig(const std::string& rig, const std::string& skin) = 0;
   virtual void SetTimeScale(float scale) = 0;
 };
+
+/// The names of a rig's bones, in the rig's order.
+std::vector<std::string> GetBoneNames(const engine::SkeletonData& dataAsset);
 
 /// Which hit record the "Hit" event of a melee animation selects; NONE for an animation that carries no melee hit.
 HitDataIndexName HitRecordOfAnimation(std::string_view animation);
