@@ -24,11 +24,13 @@ BaseCharacter::~BaseCharacter() = default;
 
 void BaseCharacter::Awake() { FindBody(); }
 
-/// The body is the child "BODY"; its spare child places what the fighter spawns in the body frame.
+/// The body is the child "BODY"; its spare child places what the fighter spawns in the body frame. The parts may
+/// be put together after the fighter, so each is looked for until found.
 void BaseCharacter::FindBody() {
   if (!bodyTrans) bodyTrans = node().Find("BODY");
   if (bodyTrans && !tmpTrans) tmpTrans = &bodyTrans->CreateChild("tmp");
   if (!animator) animator = node().Get<HeroAnimator>();
+  if (!moveHandler) moveHandler = node().Get<FighterMoveController2D>();
 }
 
 void BaseCharacter::InitFighter(const std::vector<int>& charIds, bool isHero) {
@@ -273,7 +275,6 @@ void BaseCharacter::MakeFighter(std::string name) {
   node().SetName(std::move(name));
   FindBody();
   if (engine::Node* sprite = bodyTrans ? bodyTrans->Find("SPRITE") : nullptr) sprite->scale = {15, 15};
-  if (!moveHandler) moveHandler = node().Get<FighterMoveController2D>();
 }
 
 void BaseCharacter::StartFight() { Enter(states.idleState.get()); }
