@@ -19,6 +19,12 @@ void BaseSkill::StartSkill(BaseCharacter& owner) {
   targetMask = engine::LayerBit(node().layer) | owner.opMask;
 }
 
+void BaseSkill::TakeOwner(BaseCharacter& owner, engine::LayerMask mask) {
+  owner_ = &owner;
+  started_ = true;
+  targetMask = mask;
+}
+
 BaseCharacter* BaseSkill::opponent() const {
   BaseCharacter* own = owner();
   return own ? own->opponent() : nullptr;
@@ -30,7 +36,7 @@ void BaseSkill::Update() {
   BaseCharacter* own = owner();
   if (!own || own->isDead()) {
     started_ = false;
-    ReturnToPool();
+    OnOwnerGone();
     return;
   }
   Step(engine().time().deltaTime);

@@ -54,6 +54,10 @@ class BaseSkill : public engine::Component {
  protected:
   /// A skill's own work of one frame; runs only while its owner stands.
   virtual void Step(float dt) { (void)dt; }
+  /// The owner has fallen or gone: a pooled skill goes back to its pool.
+  virtual void OnOwnerGone() { ReturnToPool(); }
+  /// Takes an owner and a ready mask without the skill layer's rule; for the strike units a skill fires.
+  void TakeOwner(BaseCharacter& owner, engine::LayerMask mask);
   void Update() final;
   void OnDisable() override;
 
