@@ -43,9 +43,16 @@ void BaseSkill::Update() {
 }
 
 void BaseSkill::OnDisable() {
+  if (moving_) return;
   started_ = false;
   for (auto& action : OnEnd)
     if (action) action();
+}
+
+void BaseSkill::MoveUnder(engine::Node& parent) {
+  moving_ = true;
+  node().SetParent(parent);
+  moving_ = false;
 }
 
 void BaseSkill::SendEnd() { Message(true, false, false); }

@@ -56,6 +56,8 @@ class BaseSkill : public engine::Component {
   virtual void Step(float dt) { (void)dt; }
   /// The owner has fallen or gone: a pooled skill goes back to its pool.
   virtual void OnOwnerGone() { ReturnToPool(); }
+  /// Puts the skill under another node (its owner, to move with it) without counting as a return to the pool.
+  void MoveUnder(engine::Node& parent);
   /// Takes an owner and a ready mask without the skill layer's rule; for the strike units a skill fires.
   void TakeOwner(BaseCharacter& owner, engine::LayerMask mask);
   void Update() final;
@@ -106,6 +108,7 @@ class BaseSkill : public engine::Component {
  private:
   engine::Ref<BaseCharacter> owner_;
   bool started_ = false;
+  bool moving_ = false;
   void Message(bool endSkill, bool hitSuperSkill, bool loseHitFight);
 };
 

@@ -52,7 +52,7 @@ void TimedStrike::Place() {
   }
   if (style_.skill == TimedStrikeStyle::Skill::ToOpponent) node().SetWorldPosition(target);
   if (style_.skill == TimedStrikeStyle::Skill::OnOwner) {
-    node().SetParent(own.node());
+    MoveUnder(own.node());
     node().position = {};
   }
   if (style_.unturned) node().rotation = 0;

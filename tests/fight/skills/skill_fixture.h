@@ -17,8 +17,8 @@ struct CastProbe : BasicState {
   std::vector<Message> messages;
   void ReloadState(const ReloadStateParam* message) override {
     if (auto* skill = dynamic_cast<const SuperSkillReloadParam*>(message))
-      messages.push_back({skill->isEndSkill, skill->isHitSuperSkill, skill->isLosehitFight,
-                          parent().engine().time().time});
+      messages.push_back(
+          {skill->isEndSkill, skill->isHitSuperSkill, skill->isLosehitFight, parent().engine().time().time});
   }
   int Count(bool end, bool hold, bool lost) const {
     int n = 0;
