@@ -22,6 +22,8 @@ class MapInfo;
 /// Collider tags of skill objects: a projectile that any other skill's cast destroys, and a beam that can clash.
 inline constexpr const char* kKiBlastTag = "KI_BLAST";
 inline constexpr const char* kKiBeamTag = "KI_BEAM";
+/// The layer every skill template is on; a skill's casts see it and the opponent's body layers.
+inline constexpr int kSkillLayer = 10;
 
 /// Something a hero throws, fires or calls down. The casting state spawns it from its fighter's pool, aims it and
 /// starts it; from then on it runs by itself, hits only through the victim's OnGetHit, and tells its owner's state

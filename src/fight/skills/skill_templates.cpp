@@ -1,0 +1,184 @@
+// The skill objects the hero definitions name, built as templates: what each looks like and the colliders it
+// casts with. Tuning that differs between heroes lives on the hero definitions, not here.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/node.h"
+#include "engine/templates/templates.h"
+#include "engine/world/line_renderer.h"
+#include "engine/world/sprite_renderer.h"
+#include "fight/skills/clash_beam.h"
+#include "fight/skills/kame_skills.h"
+#include "fight/skills/kameha.h"
+#include "fight/skills/ki_blast.h"
+#include "fight/skills/special_skills.h"
+#include "fight/skills/timed_strike.h"
+#include "fight/skills/ultimate_skills.h"
+#include "fight/skills/ultra_strikes.h"
+
+namespace skyrend {
+namespace {
+
+using engine::Node;
+
+/// A picture of the effects atlas on a node, drawn among the effects; energy adds its light.
+engine::SpriteRenderer& Picture(engine::Engine& e, Node& node, const std::string& sprite, bool additive = false) {
+  auto& picture = node.Add<engine::SpriteRenderer>();
+  picture.sprite = e.resources().GetSprite("effects/" + sprite);
+  picture.pixelsPerUnit = 1;
+  picture.blend = additive ? engine::Blend::Additive : engine::Blend::Normal;
+  picture.SetSortingLayer("Effect");
+  return picture;
+}
+
+/// A strip of a tiling picture, such as a beam's body, stretched between two points.
+engine::LineRenderer& Strip(engine::Engine& e, Node& node, const std::string& sprite, float width) {
+  auto& strip = node.Add<engine::LineRenderer>();
+  strip.sprite = e.resources().GetSprite("effects/" + sprite);
+  strip.widthMultiplier = width;
+  strip.textureMode = engine::LineTextureMode::Tile;
+  strip.tileLength = 64;
+  strip.points = {{}, {}};
+  strip.SetSortingLayer("Effect");
+  return strip;
+}
+
+/// A detached skill root on the skill layer.
+std::unique_ptr<Node> Root(const char* name, const char* tag = "") {
+  auto root = std::make_unique<Node>(name);
+  root->layer = kSkillLayer;
+  root->tag = tag;
+  return root;
+}
+
+template <class S>
+std::unique_ptr<Node> Beam(engine::Engine& e, const char* name, const std::string& colour) {
+  auto root = Root(name, kKiBeamTag);
+  root->Add<engine::BoxCollider>().size = {10, 40};
+  root->CreateChild("startPoint");
+  root->CreateChild("midPoint");
+  Node& head = root->CreateChild("endPoint");
+  head.position = {10, 0};
+  Picture(e, head, "beam_head_" + colour);
+  Strip(e, *root, "beam_body_" + colour, 44);
+  root->Add<S>();
+  return root;
+}
+
+template <class S>
+std::unique_ptr<Node> Ball(engine::Engine& e, const char* name, const std::string& colour, float linger = 0.3f) {
+  auto root = Root(name, kKiBlastTag);
+  root->Add<engine::CircleCollider>().radius = 10;
+  Picture(e, *root, "ki_ball_" + colour);
+  root->Add<S>().delayDestroy = linger;
+  return root;
+}
+
+/// A strike straight on the opponent: a spark where the skill stands.
+template <class S>
+std::unique_ptr<Node> Strike(engine::Engine& e, const char* name, const std::string& colour) {
+  auto root = Root(name);
+  Picture(e, *root, "spark_" + colour, true);
+  root->Add<S>();
+  return root;
+}
+
+std::unique_ptr<Node> Sphere(engine::Engine& e) {
+  auto root = Root("UltimateAizen");
+  Picture(e, *root, "sphere");
+  root->Add<UltimateAizen>();
+  return root;
+}
+
+std::unique_ptr<Node> FallingBlock(engine::Engine& e) {
+  auto root = Root("UltraHagoromo");
+  Node& part = root->CreateChild("tfHit");
+  Picture(e, part, "block");
+  Node& box = part.CreateChild("boxHit");
+  box.layer = kSkillLayer;
+  box.Add<engine::BoxCollider>().size = {150, 110};
+  root->Add<UltraHagoromo>();
+  return root;
+}
+
+std::unique_ptr<Node> BladeRain(engine::Engine& e) {
+  auto root = Root("UltraOrochi");
+  for (int i = 0; i < 12; ++i) {
+    Node& blade = root->CreateChild("blade");
+    blade.position = {-530.f + 90.f * static_cast<float>(i), static_cast<float>((i * 37) % 140 - 90)};
+    Picture(e, blade, "blade");
+  }
+  Node& box = root->CreateChild("boxHit");
+  box.layer = kSkillLayer;
+  box.Add<engine::BoxCollider>().size = {1060, 160};
+  root->Add<UltraOrochi>();
+  return root;
+}
+
+std::unique_ptr<Node> Lightning(engine::Engine& e) {
+  auto root = Root("SkillLighNight");
+  root->CreateChild("startPoint");
+  root->CreateChild("endPoint").position = {420, 0};
+  Node& bolt = root->CreateChild("bolt");
+  auto& strip = Strip(e, bolt, "bolt", 40);
+  strip.useWorldSpace = false;
+  strip.points = {{0, 0}, {420, 0}};
+  bolt.SetActive(false);
+  auto& skill = root->Add<SkillLighNight>();
+  skill.height = 30;
+  skill.hits.hitCount = 4;
+  return root;
+}
+
+std::unique_ptr<Node> SweepingBeam(engine::Engine& e) {
+  auto root = Root("UltraBeamVegeto", kKiBeamTag);
+  root->CreateChild("tfStart");
+  root->CreateChild("tfEnd");
+  auto& skill = root->Add<UltraBeamVegeto>();
+  skill.height = 700;
+  skill.moveSpeed = 60;
+  skill.delay = 0.6f;
+  skill.delayScale = 0.2f;
+  auto& strip = Strip(e, *root, "beam_body_gold", 48);
+  strip.useWorldSpace = false;
+  strip.points = {{0, 0}, {0, skill.height}};
+  return root;
+}
+
+// clang-format off
+const engine::TemplateRegistrar kTemplates[] = {
+    {"Skill/Kameha", [](engine::Engine& e) { return Beam<Kameha>(e, "Kameha", "cyan"); }},
+    {"Skill/UltraHashirama", [](engine::Engine& e) { return Beam<UltraHashirama>(e, "UltraHashirama", "green"); }},
+    {"Skill/KiBlast", [](engine::Engine& e) { return Ball<KiBlast>(e, "KiBlast", "cyan"); }},
+    {"Skill/KameIshida", [](engine::Engine& e) { return Ball<KameIshida>(e, "KameIshida", "violet", 1.2f); }},
+    {"Skill/UltimateCifer", [](engine::Engine& e) { return Ball<UltimateCifer>(e, "UltimateCifer", "green", 2.4f); }},
+    {"Skill/KameByakuya", [](engine::Engine& e) { return Strike<KameByakuya>(e, "KameByakuya", "rose"); }},
+    {"Skill/KameCifer", [](engine::Engine& e) { return Strike<KameCifer>(e, "KameCifer", "green"); }},
+    {"Skill/KameGrimmjow", [](engine::Engine& e) { return Strike<KameGrimmjow>(e, "KameGrimmjow", "cyan"); }},
+    {"Skill/KameIchigo", [](engine::Engine& e) { return Strike<KameIchigo>(e, "KameIchigo", "gold"); }},
+    {"Skill/KameIkkaku", [](engine::Engine& e) { return Strike<KameIkkaku>(e, "KameIkkaku", "gold"); }},
+    {"Skill/KameRenji", [](engine::Engine& e) { return Strike<KameRenji>(e, "KameRenji", "rose"); }},
+    {"Skill/KameRukia", [](engine::Engine& e) { return Strike<KameRukia>(e, "KameRukia", "cyan"); }},
+    {"Skill/KameShinji", [](engine::Engine& e) { return Strike<KameShinji>(e, "KameShinji", "gold"); }},
+    {"Skill/KameAizen", [](engine::Engine& e) { return Strike<KameAizen>(e, "KameAizen", "violet"); }},
+    {"Skill/PhiTieuGrimmjow", [](engine::Engine& e) { return Strike<PhiTieuGrimmjow>(e, "PhiTieuGrimmjow", "cyan"); }},
+    {"Skill/UltimateByakuya", [](engine::Engine& e) { return Strike<UltimateByakuya>(e, "UltimateByakuya", "rose"); }},
+    {"Skill/UltimateIchigo", [](engine::Engine& e) { return Strike<UltimateIchigo>(e, "UltimateIchigo", "gold"); }},
+    {"Skill/UltimateIkkaku", [](engine::Engine& e) { return Strike<UltimateIkkaku>(e, "UltimateIkkaku", "gold"); }},
+    {"Skill/UltimateIshida", [](engine::Engine& e) { return Strike<UltimateIshida>(e, "UltimateIshida", "violet"); }},
+    {"Skill/UltimateKenpachi", [](engine::Engine& e) { return Strike<UltimateKenpachi>(e, "UltimateKenpachi", "gold"); }},
+    {"Skill/UltimateShinji", [](engine::Engine& e) { return Strike<UltimateShinji>(e, "UltimateShinji", "gold"); }},
+    {"Skill/UltimateAizen", Sphere},
+    {"Skill/UltraHagoromo", FallingBlock},
+    {"Skill/UltraOrochi", BladeRain},
+    {"Skill/SkillLighNight", Lightning},
+    {"Skill/UltraBeamVegeto", SweepingBeam},
+};
+// clang-format on
+
+}  // namespace
+}  // namespace skyrend
