@@ -381,15 +381,18 @@ void NpcStrongSkillState::ExcuseState() {
     Launch();
     isSpawnProjectile = true;
   }
-  if (hitUltimateMove) {
-    if (_pushUltimateMoveSpd < 0) {
-      _pushUltimateMoveSpd = npc().engine().random().Range(0.f, 0.4f);
-      if (npc().skills && superSkill) npc().skills->OwnerPushSpeed(superSkill, stateData.pushSpeed);
-    } else {
-      _pushUltimateMoveSpd -= Dt();
-    }
-  }
+  if (hitUltimateMove) PushInClash();
   _runStateTime += Dt();
+}
+
+/// The computer pushes at random intervals of up to 0.4 s and a step.
+void NpcStrongSkillState::PushInClash() {
+  if (_pushUltimateMoveSpd >= 0) {
+    _pushUltimateMoveSpd -= Dt();
+    return;
+  }
+  _pushUltimateMoveSpd = npc().engine().random().Range(0.f, 0.4f);
+  if (npc().skills && superSkill) npc().skills->OwnerPushSpeed(superSkill, stateData.pushSpeed);
 }
 
 /// The prepare effects turn with the body; the aura effects point along the line to the human.

@@ -163,6 +163,7 @@ class NpcStrongSkillState : public NpcState {
   void SpawnEffectsDue();
   void Launch();
   void FlashBesideOpponent();
+  void PushInClash();
   void Despawn(std::vector<int>& effects);
   bool highlighted_ = false;
   bool skillKept_ = false;

@@ -26,15 +26,7 @@ void NpcControl::InitFighter(const std::vector<int>& charIds, bool isHero) {
   InitHub(false);
   if (animator) animator->GetDataAsset(false);
   SwitchChar(0);
-  aiControl = node().Get<AIControl>();
-  if (aiControl) aiControl->InitData();
-  MakeFighter();
-  MakeFSM();
-  // The power booster bought for this battle is used up by this fighter.
-  if (GameManager* game = context().game) {
-    isBoosterPower = game->BoostPower;
-    game->BoostPower = false;
-  }
+  Build();
   isIniting = false;
 }
 
@@ -51,15 +43,20 @@ void NpcControl::InitFighter(const std::vector<CharacterInfo>& lvPowerInfo) {
   }
   baseCharInfos = {member};
   currentChar = 0;
+  Build();
+  isIniting = false;
+}
+
+/// The decision maker, the parts and the states; the power booster bought for this battle is used up here.
+void NpcControl::Build() {
   aiControl = node().Get<AIControl>();
   if (aiControl) aiControl->InitData();
   MakeFighter();
   MakeFSM();
-  if (GameManager* game = context().game) {
-    isBoosterPower = game->BoostPower;
-    game->BoostPower = false;
-  }
-  isIniting = false;
+  GameManager* game = context().game;
+  if (!game) return;
+  isBoosterPower = game->BoostPower;
+  game->BoostPower = false;
 }
 
 void NpcControl::MakeFighter() {

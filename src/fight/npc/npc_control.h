@@ -51,6 +51,7 @@ class NpcControl : public BaseCharacter, public AiFighter {
   void AfterState() override;
 
  private:
+  void Build();
   void MakeFighter();
   void MakeFSM();
   void LoadLevelPower();
