@@ -90,9 +90,14 @@ void GlobalGUI::Awake() {
   engine().DontDestroyOnLoad(node());
   engine::Node& root = engine::Canvas::CreateRoot(*node().scene(), "GlobalGUI.canvas", 1000);
   engine().DontDestroyOnLoad(root);
-  uiOverlay = &root.CreateChild("LoadUIView");
+  auto child = [&root](const char* name) -> engine::Node& {
+    engine::Node& node = root.CreateChild(name);
+    node.Add<engine::RectTransform>().Stretch();
+    return node;
+  };
+  uiOverlay = &child("LoadUIView");
   auto screen = [&](const char* name, std::unique_ptr<engine::Layout>& layout) -> engine::Node& {
-    engine::Node& holder = root.CreateChild(name);
+    engine::Node& holder = child(name);
     layout = engine::Layout::Load(engine(), "loading", holder);
     return holder;
   };
