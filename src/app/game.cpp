@@ -19,6 +19,8 @@ void InstallGame(engine::Engine& engine) {
   engine::CanvasOf(engine);
   engine::LocalizationOf(engine);
   engine.RegisterScene(static_cast<int>(SceneIndex::BootScene), "BootScene", BuildBootScene);
+  engine.RegisterScene(static_cast<int>(SceneIndex::MenuScene), "MenuScene", [](engine::Scene&) {});
+  engine.RegisterScene(static_cast<int>(SceneIndex::Tutorial), "Tutorial", [](engine::Scene&) {});
   engine.LoadScene(static_cast<int>(SceneIndex::BootScene));
 }
 
