@@ -1,0 +1,182 @@
+"""Poses fighters from the built atlases and the rig, the way the game does, over an arena, into a PNG.
+
+    art_preview.py scene OUT.png [ARENA] [WIDTH]   a fight: two heroes mid-exchange, the HUD's buttons
+    art_preview.py lineup OUT.png [ARENA]          every skin at rest, and one hero through each animation
+
+Reads the atlases from build/assets and the rig from assets/rigs/fighter.json. The rig is y-up with counter-clockwise
+degrees and each sprite hangs from its pivot, exactly as the engine places them; the picture is written as SVG
+and rendered with rsvg-convert.
+"""
+import base64
+import json
+import math
+import pathlib
+import subprocess
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+ASSETS = ROOT / 'build' / 'assets'
+RIG = ROOT / 'assets' / 'rigs' / 'fighter.json'
+EASES = dict(Linear=lambda t: t, InQuad=lambda t: t * t, OutQuad=lambda t: 1 - (1 - t) ** 2,
+             InOutSine=lambda t: .5 - .5 * math.cos(math.pi * t))
+
+
+class Atlases:
+    """Sprites by full name ("group/name"), and each page embedded once."""
+
+    def __init__(self):
+        self.groups, self.defs = {}, []
+
+    def sprite(self, full):
+        group, name = full.split('/', 1)
+        if group not in self.groups:
+            atlas = json.loads((ASSETS / 'atlases' / f'{group}.json').read_text())
+            for i, page in enumerate(atlas['pages']):
+                data = base64.b64encode((ASSETS / 'atlases' / page).read_bytes()).decode()
+                self.defs.append(f'<image id="{group}-{i}" href="data:image/png;base64,{data}"/>')
+            self.groups[group] = atlas
+        atlas = self.groups[group]
+        s = atlas['sprites'][name]
+        return s, f'{group}-{s["page"]}'
+
+    def draw(self, full, matrix, opacity=1):
+        """The sprite with its pivot at the origin of `matrix` (an SVG matrix in y-down design units)."""
+        s, page = self.sprite(full)
+        w, h = s['size']
+        px, py = s.get('pivot', [.5, .5])
+        m = ' '.join(f'{v:.4f}' for v in matrix)
+        return (f'<g transform="matrix({m})" opacity="{opacity}"><svg x="{-px * w:.3f}" y="{-py * h:.3f}" width="{w}" '
+                f'height="{h}" viewBox="{s["x"]} {s["y"]} {s["w"]} {s["h"]}" preserveAspectRatio="none">'
+                f'<use href="#{page}"/></svg></g>')
+
+
+def affine(x, y, degrees, sx=1, sy=1):
+    r = math.radians(degrees)
+    c, s = math.cos(r), math.sin(r)
+    return (c * sx, s * sx, -s * sy, c * sy, x, y)
+
+
+def times(m, n):
+    a, b, c, d, e, f = m
+    A, B, C, D, E, F = n
+    return (a * A + c * B, b * A + d * B, a * C + c * D, b * C + d * D, a * E + c * F + e, b * E + d * F + f)
+
+
+def sample(keys, t, fields):
+    if t <= keys[0]['time']:
+        return [keys[0].get(f, 0) for f in fields]
+    for k, n in zip(keys, keys[1:]):
+        if t < n['time']:
+            u = EASES[k.get('ease', 'Linear')]((t - k['time']) / (n['time'] - k['time']))
+            return [k.get(f, 0) + (n.get(f, 0) - k.get(f, 0)) * u for f in fields]
+    return [keys[-1].get(f, 0) for f in fields]
+
+
+class Figure:
+    """One posed skeleton: world transforms per bone and the picture per slot, at a moment of an animation."""
+
+    def __init__(self, rig, skin, animation=None, t=0):
+        self.rig, self.skin = rig, rig['skins'][skin]
+        anim = rig['animations'].get(animation, {}) if animation else {}
+        self.world, self.shown = {}, {s['name']: s.get('attachment') for s in rig['slots']}
+        for bone in rig['bones']:
+            track = anim.get('bones', {}).get(bone['name'], {})
+            x, y, rot = bone.get('x', 0), bone.get('y', 0), bone.get('rotation', 0)
+            if 'rotate' in track:
+                rot += sample(track['rotate'], t, ['angle'])[0]
+            if 'translate' in track:
+                dx, dy = sample(track['translate'], t, ['x', 'y'])
+                x, y = x + dx, y + dy
+            local = affine(x, y, rot, bone.get('scaleX', 1), bone.get('scaleY', 1))
+            self.world[bone['name']] = times(self.world[bone['parent']], local) if 'parent' in bone else local
+        for slot, track in anim.get('slots', {}).items():
+            for k in track.get('attachment', []):
+                if k['time'] <= t:
+                    self.shown[slot] = k['name']
+
+    def svg(self, atlases, x, y, scale, flip=1, opacity=1):
+        """Placed with its pelvis at x, y on the y-down canvas; `flip` -1 faces left."""
+        view = (scale * flip, 0, 0, -scale, x, y)  # y-up rig to y-down canvas
+        out = ''
+        bones = {s['name']: s['bone'] for s in self.rig['slots']}
+        for slot in (s['name'] for s in self.rig['slots']):
+            name = self.shown.get(slot)
+            entry = self.skin.get(slot, {}).get(name) if name else None
+            if not entry:
+                continue
+            offset = affine(entry.get('x', 0), entry.get('y', 0), entry.get('rotation', 0))
+            m = times(view, times(self.world[bones[slot]], offset))
+            out += atlases.draw(entry['sprite'], times(m, (1, 0, 0, -1, 0, 0)), opacity)  # sprites are drawn y-down
+        return out
+
+
+def arena_layers(atlases, arena, width):
+    """The arena's layers, back to front, each tiled across the view and standing on the view's bottom edge."""
+    group = f'arena_{arena}'
+    if group not in atlases_available():
+        return f'<rect width="{width}" height="720" fill="#4a3fb8"/>'
+    out = ''
+    for name in ('sky', 'far', 'mid', 'ground', 'front'):
+        s, _ = atlases.sprite(f'{group}/{name}')
+        w, h = s['size']
+        k = 720 / h if name == 'sky' else 1
+        x = -((w * k - width) / 2) % (w * k) - w * k
+        while x < width:
+            out += atlases.draw(f'{group}/{name}', (k, 0, 0, k, x + s.get('pivot', [.5, .5])[0] * w * k,
+                                                    720 - (1 - s.get('pivot', [.5, .5])[1]) * h * k))
+            x += w * k
+    return out
+
+
+def hud(atlases, width):
+    """The right thumb's cluster and the move pad, roughly where the fight lays them out."""
+    def at(name, x, y, k=1):
+        return atlases.draw(f'hud/{name}', (k, 0, 0, k, x, y))
+    x, y = width - 162, 584
+    s = at('pad_base', 150, 584) + at('pad_knob', 172, 578) + at('pause', width / 2, 50)
+    s += at('button_attack', x, y)
+    for i, name in enumerate(('charge', 'block', 'teleport', 'blast', 'beam', 'ultimate')):
+        a = math.radians(128 + i * 44)
+        s += at(f'button_{name}', x + 113 * math.cos(a), y + 113 * math.sin(a))
+    return s + at('bar_hp', 350, 56) + at('bar_ki', 270, 90) + at('combo_banner', 330, 178)
+
+
+def render(svg_body, defs, out, width, height=720):
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+           f'viewBox="0 0 {width} {height}"><defs>{"".join(defs)}</defs>{svg_body}</svg>')
+    path = pathlib.Path(out).with_suffix('.svg')
+    path.write_text(svg)
+    subprocess.run(['rsvg-convert', str(path), '-o', str(out)], check=True)
+
+
+def scene(out, arena='canyon', width=1280):
+    width = int(width)
+    rig, atlases = json.loads(RIG.read_text()), Atlases()
+    body = arena_layers(atlases, arena, width)
+    left, right = width / 2 - 300, width / 2 + 250
+    body += Figure(rig, 'rivan_0', 'punch_1', .15).svg(atlases, left, 380, 1.25)
+    body += Figure(rig, 'gorrum_0', 'hit', .06).svg(atlases, right, 370, 1.25 * 1.05, -1)
+    body += hud(atlases, width) if 'hud' in atlases_available() else ''
+    render(body, atlases.defs, out, width)
+
+
+def lineup(out, arena='sky_temple'):
+    rig, atlases = json.loads(RIG.read_text()), Atlases()
+    body = arena_layers(atlases, arena, 1280)
+    for i, skin in enumerate(rig['skins']):
+        body += Figure(rig, skin).svg(atlases, 100 + i * 180, 300, .95)
+    moments = [('idle', .6), ('punch_1', .08), ('punch_1', .14), ('punch_1', .22), ('hit', .05), ('hit', .2),
+               ('fly_forward', 0), ('fly_forward', .3)]
+    for i, (name, t) in enumerate(moments):
+        body += Figure(rig, 'rivan_0', name, t).svg(atlases, 90 + i * 158, 590, .8)
+    render(body, atlases.defs, out, 1280)
+
+
+def atlases_available():
+    return {p.stem for p in (ASSETS / 'atlases').glob('*.json')}
+
+
+if __name__ == '__main__':
+    if len(sys.argv) < 3 or sys.argv[1] not in ('scene', 'lineup'):
+        sys.exit(__doc__)
+    (scene if sys.argv[1] == 'scene' else lineup)(*sys.argv[2:])

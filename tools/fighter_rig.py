@@ -1,0 +1,243 @@
+"""Writes assets/rigs/fighter.json, the rig every fighter shares: bones, slots, one skin per hero, animations.
+
+    fighter_rig.py [OUT.json]
+
+Poses are written as a fight animator thinks of them, in world angles (0 hangs down, 90 points forward, degrees
+clockwise on screen) for each limb, and `lean`, `hips`, `nod` and `wind` for the torso, pelvis, head and cloth. They
+are turned here into the rig's local, counter-clockwise, y-up rotations, as offsets from the rest pose.
+"""
+import json
+import math
+import pathlib
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / 'assets' / 'art'))
+from lib.cast import CAST  # noqa: E402
+
+UPPER_ARM, FOREARM, THIGH, SHIN = 37, 34, 51, 46
+
+# name, parent, x, y (y up, in the parent's frame at rest), length
+BONES = [
+    ('pelvis', None, 0, 0, 0), ('chest', 'pelvis', 0, 9, 62), ('head', 'chest', 2, 62, 60),
+    ('hair', 'head', -28, 48, 0), ('scarf', 'chest', -8, 57, 0), ('cape', 'chest', -8, 57, 0),
+    ('backProp', 'chest', -8, 57, 0), ('coat', 'pelvis', 0, 0, 0), ('tail', 'pelvis', 0, 0, 0),
+    ('upperArmL', 'chest', -26, 46, UPPER_ARM), ('forearmL', 'upperArmL', 0, -UPPER_ARM, FOREARM),
+    ('handL', 'forearmL', 0, -FOREARM, 20), ('weaponL', 'handL', 0, -14, 0), ('pauldronL', 'chest', -26, 46, 0),
+    ('upperArmR', 'chest', 21, 46, UPPER_ARM), ('forearmR', 'upperArmR', 0, -UPPER_ARM, FOREARM),
+    ('handR', 'forearmR', 0, -FOREARM, 20), ('weaponR', 'handR', 0, -14, 0), ('pauldronR', 'chest', 21, 46, 0),
+    ('thighL', 'pelvis', -9, -4, THIGH), ('shinL', 'thighL', 0, -THIGH, SHIN), ('footL', 'shinL', 0, -SHIN, 20),
+    ('thighR', 'pelvis', 9, -4, THIGH), ('shinR', 'thighR', 0, -THIGH, SHIN), ('footR', 'shinR', 0, -SHIN, 20),
+]
+
+# Back to front. Each group draws its silhouettes and then its colours, so its parts join seamlessly inside it
+# while its ink still cuts it off from everything drawn before. "R" is the far side of a fighter facing right.
+GROUPS = [
+    ['backProp'], ['cape'], ['scarf'], ['tail'], ['coat'], ['hair'],
+    ['upperArmR', 'pauldronR', 'forearmR', 'weaponR', 'handR'],
+    ['thighR', 'footR', 'shinR'],
+    ['thighL', 'footL', 'shinL', 'chest', 'pelvis'],
+    ['head'],
+    ['upperArmL', 'pauldronL', 'forearmL', 'weaponL', 'handL'],
+]
+
+# The picture each slot shows at rest, and the pictures it can switch to (attachment name -> sprite part).
+def part_of(slot):
+    return slot[:-1] if slot[-1] in 'LR' else slot
+
+
+def attachments(slot):
+    base = part_of(slot)
+    if base == 'head':
+        return 'set', {m: f'head_{m}' for m in ('set', 'hit', 'shout')}
+    if base == 'hand':
+        return 'fist', {k: f'hand_{k}' for k in ('fist', 'open', 'grip')}
+    if base == 'foot':
+        return ('front' if slot == 'footL' else 'side'), {k: f'foot_{k}' for k in ('side', 'front')}
+    return base, {base: base}
+
+
+def sil_attachments(slot):
+    rest, pictures = attachments(slot)
+    if part_of(slot) == 'head':
+        return 'head', {'head': 'head_sil'}  # the moods share one outline
+    return rest, {name: picture + '_sil' for name, picture in pictures.items()}
+
+
+# World-angle poses. Arms are (upper, fore, hand, picture), legs (thigh, shin, foot, picture).
+REST = dict(hips=0, lean=9, nod=4, wind=-16, mood='set', x=0, y=0,
+            arm_n=(-54, 48, 66, 'fist'), arm_f=(46, 142, 156, 'fist'),
+            leg_n=(-27, -31, 0, 'front'), leg_f=(46, -6, 0, 'side'))
+
+
+def pose(**changes):
+    return dict(REST, **changes)
+
+
+POSES = dict(
+    rest=REST,
+    breathe=pose(lean=11, nod=6, wind=-24, y=-3, arm_n=(-50, 44, 62, 'fist'), arm_f=(42, 136, 150, 'fist'),
+                 leg_n=(-24, -34, -4, 'front'), leg_f=(42, -10, -4, 'side')),
+    wind_up=pose(hips=-8, lean=-4, nod=0, wind=-8, mood='shout', x=-4,
+                 arm_n=(-40, 60, 70, 'fist'), arm_f=(-20, 150, 160, 'fist'), leg_n=(-30, -36, -6, 'front')),
+    strike=pose(hips=16, lean=32, nod=10, wind=14, mood='shout', x=10, y=-2,
+                arm_n=(-84, 20, 50, 'fist'), arm_f=(96, 96, 96, 'fist'),
+                leg_n=(-48, -64, -26, 'side'), leg_f=(76, -6, 0, 'side')),
+    follow=pose(hips=18, lean=36, nod=12, wind=24, mood='shout', x=13, y=-2,
+                arm_n=(-88, 16, 44, 'fist'), arm_f=(101, 99, 99, 'fist'),
+                leg_n=(-50, -66, -28, 'side'), leg_f=(78, -4, 0, 'side')),
+    recoil=pose(hips=-34, lean=-38, nod=-46, wind=6, mood='hit', x=-14, y=4,
+                arm_n=(-34, 14, 30, 'open'), arm_f=(152, 124, 104, 'open'),
+                leg_n=(38, 2, -38, 'side'), leg_f=(80, 34, -4, 'side')),
+    reel=pose(hips=-18, lean=-20, nod=-24, wind=-4, mood='hit', x=-10, y=2,
+              arm_n=(-44, 24, 40, 'open'), arm_f=(110, 120, 110, 'open'),
+              leg_n=(14, -12, -20, 'side'), leg_f=(66, 14, -4, 'side')),
+    fly=pose(hips=40, lean=44, nod=-18, wind=8, mood='set',
+             arm_n=(-70, -76, -80, 'fist'), arm_f=(112, 118, 118, 'fist'),
+             leg_n=(-30, -62, -86, 'side'), leg_f=(-8, -44, -70, 'side')),
+    fly_flutter=pose(hips=38, lean=42, nod=-16, wind=20, mood='set', y=2,
+                     arm_n=(-68, -72, -76, 'fist'), arm_f=(108, 116, 118, 'fist'),
+                     leg_n=(-34, -70, -92, 'side'), leg_f=(-12, -50, -74, 'side')),
+)
+
+
+def local_rotations(p):
+    """The rig's local rotations (counter-clockwise, y up) for a world-angle pose."""
+    r = dict(pelvis=-p['hips'], chest=p['hips'] - p['lean'], head=p['lean'] - p['nod'],
+             scarf=p['lean'] - p['wind'], cape=p['lean'] - p['wind'], backProp=0,
+             coat=-p['wind'] * .6, tail=p['hips'] - p['wind'], hair=p['nod'] - p['wind'])
+    for side, arm in (('L', p['arm_n']), ('R', p['arm_f'])):
+        a, b, c, _ = arm
+        r |= {f'upperArm{side}': a + p['lean'], f'forearm{side}': b - a, f'hand{side}': c - b, f'weapon{side}': 0,
+              f'pauldron{side}': a * .25 + p['lean'] * .4}
+    for side, leg in (('L', p['leg_n']), ('R', p['leg_f'])):
+        a, b, c, _ = leg
+        r |= {f'thigh{side}': a + p['hips'], f'shin{side}': b - a, f'foot{side}': c - b}
+    return r
+
+
+def pictures(p):
+    """The attachment each switching slot shows in a pose."""
+    out = {'head': p['mood']}
+    for side, arm, leg in (('L', p['arm_n'], p['leg_n']), ('R', p['arm_f'], p['leg_f'])):
+        out[f'hand{side}'], out[f'foot{side}'] = arm[3], leg[3]
+    return out
+
+
+def bones_json():
+    rest = local_rotations(REST)
+    out = []
+    for name, parent, x, y, length in BONES:
+        bone = {'name': name}
+        if parent:
+            bone['parent'] = parent
+        bone |= {'length': length, 'x': x, 'y': y, 'rotation': round(rest[name], 2)}
+        out.append(bone)
+    return out
+
+
+def slots_json():
+    colour, silhouettes = [], []
+    for group in GROUPS:
+        for slot in group:
+            bone = slot
+            silhouettes.append({'name': slot + '_sil', 'bone': bone, 'attachment': sil_attachments(slot)[0]})
+            colour.append({'name': slot, 'bone': bone, 'attachment': attachments(slot)[0]})
+        yield from silhouettes
+        yield from colour
+        colour, silhouettes = [], []
+
+
+def skin_json(hero, sprite_names):
+    """Every slot the hero has a picture for; a slot whose picture is missing stays empty for this hero."""
+    group, key = f'fighters_{hero["key"]}', hero['key']
+    skin = {}
+    for group_slots in GROUPS:
+        for slot in group_slots:
+            for slot_name, (_, names) in ((slot, attachments(slot)), (slot + '_sil', sil_attachments(slot))):
+                entries = {}
+                for name, picture in names.items():
+                    if part_of(slot) == 'hand' and name == 'fist' and hero.get('weapon') and slot == 'handL':
+                        picture = picture.replace('fist', 'grip')  # a hand that holds a weapon closes round it
+                    if part_of(slot) == 'weapon' and slot == 'weaponR':
+                        continue  # weapons are held in the near hand
+                    if f'{key}/{picture}' in sprite_names:
+                        entries[name] = {'sprite': f'{group}/{key}/{picture}'} | hair_offset(hero, slot)
+                if entries:
+                    skin[slot_name] = entries
+    return skin
+
+
+def hair_offset(hero, slot):
+    """Braids hang from the back of the skull, ponytails from its crown."""
+    if part_of(slot) != 'hair':
+        return {}
+    return {'x': -6, 'y': -12, 'rotation': -12} if hero.get('braid') else {'x': 6, 'y': 14}
+
+
+# Each animation: duration, keys of (time, pose, ease to the next key), and events.
+ANIMATIONS = dict(
+    # Hovering: the body bobs and the cloth lifts as it sinks, slower than a heartbeat.
+    idle=dict(duration=1.2, keys=[(0, 'rest', 'InOutSine'), (.6, 'breathe', 'InOutSine'), (1.2, 'rest', None)]),
+    # Wind-up pulls the far fist back, the strike throws the whole body behind it, the follow-through overshoots.
+    punch_1=dict(duration=.42, keys=[(0, 'rest', 'OutQuad'), (.08, 'wind_up', 'InQuad'), (.14, 'strike', 'OutQuad'),
+                                     (.22, 'follow', 'InOutSine'), (.42, 'rest', None)],
+                 events=[(.14, 'Hit')]),
+    hit=dict(duration=.4, keys=[(0, 'rest', 'OutQuad'), (.05, 'recoil', 'OutQuad'), (.2, 'reel', 'InOutSine'),
+                                (.4, 'rest', None)]),
+    fly_forward=dict(duration=.6, keys=[(0, 'fly', 'InOutSine'), (.3, 'fly_flutter', 'InOutSine'), (.6, 'fly', None)]),
+)
+
+
+def key(time, ease, **value):
+    k = {'time': time} | {n: round(v, 2) for n, v in value.items()}
+    return k | ({'ease': ease} if ease else {})
+
+
+def animation_json(spec):
+    rest = local_rotations(REST)
+    keys = [(t, POSES[name], ease) for t, name, ease in spec['keys']]
+    bones = {}
+    for name, *_ in BONES:
+        rotate = [key(t, e, angle=local_rotations(p)[name] - rest[name]) for t, p, e in keys]
+        if any(abs(k['angle']) > .01 for k in rotate):
+            bones[name] = {'rotate': rotate}
+    translate = [key(t, e, x=p['x'], y=p['y']) for t, p, e in keys]
+    if any(k['x'] or k['y'] for k in translate):
+        bones.setdefault('pelvis', {})['translate'] = translate
+    out = {'duration': spec['duration'], 'bones': bones, 'slots': switches(keys)}
+    if 'events' in spec:
+        out['events'] = [{'time': t, 'name': name} for t, name in spec['events']]
+    return out
+
+
+def switches(keys):
+    """Attachment keys for faces, hands and feet, the silhouette switching with its picture."""
+    slots = {}
+    for slot in pictures(REST):
+        names = [(t, pictures(p)[slot]) for t, p, _ in keys]
+        if all(name == attachments(slot)[0] for _, name in names):
+            continue
+        slots[slot] = {'attachment': [{'time': t, 'name': name} for t, name in names]}
+        if part_of(slot) != 'head':
+            slots[slot + '_sil'] = slots[slot]
+    return slots
+
+
+def rig():
+    from lib.fighter_sprites import hero_sprites
+    skins = {}
+    for hero in CAST:
+        names = {sprite.name for sprite in hero_sprites(hero)}
+        skins[hero['skin_name']] = skin_json(hero, names)
+    return {'bones': bones_json(), 'slots': list(slots_json()), 'skins': skins,
+            'mix': {'default': .1, 'pairs': [{'from': 'punch_1', 'to': 'idle', 'duration': .15}]},
+            'animations': {name: animation_json(spec) for name, spec in ANIMATIONS.items()}}
+
+
+def main(out=ROOT / 'assets' / 'rigs' / 'fighter.json'):
+    pathlib.Path(out).write_text(json.dumps(rig(), indent=1) + '\n')
+
+
+if __name__ == '__main__':
+    main(*sys.argv[1:2])
