@@ -111,20 +111,18 @@ class Figure:
 
 
 def arena_layers(atlases, arena, width):
-    """The arena's layers, back to front, each tiled across the view and standing on the view's bottom edge."""
+    """The arena's layers at rest, back to front, each tiled across the view."""
     group = f'arena_{arena}'
     if group not in atlases_available():
         return f'<rect width="{width}" height="720" fill="#4a3fb8"/>'
     out = ''
     for name in ('sky', 'far', 'mid', 'ground', 'front'):
         s, _ = atlases.sprite(f'{group}/{name}')
-        w, h = s['size']
-        k = 720 / h if name == 'sky' else 1
-        x = -((w * k - width) / 2) % (w * k) - w * k
+        w = s['size'][0]
+        x = (width - w) / 2 % w - w  # tiles centred on the view, as the fight's camera starts
         while x < width:
-            out += atlases.draw(f'{group}/{name}', (k, 0, 0, k, x + s.get('pivot', [.5, .5])[0] * w * k,
-                                                    720 - (1 - s.get('pivot', [.5, .5])[1]) * h * k))
-            x += w * k
+            out += atlases.draw(f'{group}/{name}', (1, 0, 0, 1, x, 720))  # every pivot is the view's bottom-left
+            x += w
     return out
 
 
