@@ -82,3 +82,13 @@ def pagoda(wall, roof):
 
 
 
+
+
+def temple(wall, roof, trim):
+    """A small open shrine on a stepped plinth: columns, a beam and a sweeping roof with a finial, standing on 0,0."""
+    s = fill(box(-70, -12, 140, 12), mix(wall, INK, .15)) + fill(box(-60, -22, 120, 10), wall)
+    s += ''.join(fill(box(x - 5, -86, 10, 64), wall) + fill(box(x - 7, -90, 14, 5), trim) for x in (-48, -24, 0, 24, 48))
+    s += fill(box(-62, -100, 124, 12), trim)
+    s += fill('M-84,-100 Q-40,-104 0,-146 Q40,-104 84,-100 L66,-110 Q30,-116 0,-150 Q-30,-116 -66,-110Z', roof)
+    s += fill('M-66,-108 Q-28,-112 0,-148 Q28,-112 66,-108 L0,-102Z', roof)
+    return s + fill(oval(0, -154, 6), trim) + brush(trim, (0, -176, 0, -158, 2.4))
