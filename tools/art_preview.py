@@ -2,6 +2,7 @@
 
     art_preview.py scene OUT.png [ARENA] [WIDTH]   a fight: two heroes mid-exchange, the HUD's buttons
     art_preview.py lineup OUT.png [ARENA]          every skin at rest, and one hero through each animation
+    art_preview.py cooldown OUT.png                 each skill button clear, and under its cooldown sweep
 
 Reads the atlases from build/assets and the rig from assets/rigs/fighter.json. The rig is y-up with counter-clockwise
 degrees and each sprite hangs from its pivot, exactly as the engine places them; the picture is written as SVG
@@ -170,11 +171,37 @@ def lineup(out, arena='sky_temple'):
     render(body, atlases.defs, out, 1280)
 
 
+def cooldown(out):
+    """Each skill at full size and at the size of a small phone, clear and two-thirds and a tenth recharged."""
+    atlases = Atlases()
+    body = '<rect width="1280" height="720" fill="#6c3a64"/>'
+    skills = ('charge', 'block', 'teleport', 'blast', 'beam', 'ultimate')
+    for row, (k, left) in enumerate(((1, 0), (.7, 0))):
+        for i, name in enumerate(skills):
+            for j, left in enumerate((0, .66, .1)):
+                x, y = 90 + i * 200 + j * 62 * k, 140 + row * 300
+                m = (k, 0, 0, k, x, y)
+                body += atlases.draw(f'hud/button_{name}', m)
+                if left:
+                    body += f'<clipPath id="c{row}{i}{j}"><path d="{pie(x, y, 40 * k, left)}"/></clipPath>'
+                    body += f'<g clip-path="url(#c{row}{i}{j})">' + atlases.draw('hud/cooldown_shade', m) + '</g>'
+                    body += f'<g clip-path="url(#c{row}{i}{j})">' + atlases.draw('hud/cooldown_ring', m) + '</g>'
+    render(body, atlases.defs, out, 1280)
+
+
+def pie(x, y, r, part):
+    """The share of a circle still recharging, swept clockwise from twelve o'clock."""
+    end = math.radians(-90 + 360 * part)
+    ex, ey = x + r * math.cos(end), y + r * math.sin(end)
+    return f'M{x},{y} L{x},{y - r} A{r},{r} 0 {int(part > .5)} 1 {ex:.2f},{ey:.2f}Z'
+
+
 def atlases_available():
     return {p.stem for p in (ASSETS / 'atlases').glob('*.json')}
 
 
 if __name__ == '__main__':
-    if len(sys.argv) < 3 or sys.argv[1] not in ('scene', 'lineup'):
+    modes = dict(scene=scene, lineup=lineup, cooldown=cooldown)
+    if len(sys.argv) < 3 or sys.argv[1] not in modes:
         sys.exit(__doc__)
-    (scene if sys.argv[1] == 'scene' else lineup)(*sys.argv[2:])
+    modes[sys.argv[1]](*sys.argv[2:])
