@@ -88,7 +88,11 @@ class Figure:
             if 'translate' in track:
                 dx, dy = sample(track['translate'], t, ['x', 'y'])
                 x, y = x + dx, y + dy
-            local = affine(x, y, rot, bone.get('scaleX', 1), bone.get('scaleY', 1))
+            sx, sy = bone.get('scaleX', 1), bone.get('scaleY', 1)
+            if 'scale' in track:
+                kx, ky = sample(track['scale'], t, ['x', 'y'])
+                sx, sy = sx * kx, sy * ky
+            local = affine(x, y, rot, sx, sy)
             self.world[bone['name']] = times(self.world[bone['parent']], local) if 'parent' in bone else local
         for slot, track in anim.get('slots', {}).items():
             for k in track.get('attachment', []):

@@ -64,7 +64,8 @@ def sil_attachments(slot):
     return rest, {name: picture + '_sil' for name, picture in pictures.items()}
 
 
-# World-angle poses. Arms are (upper, fore, hand, picture), legs (thigh, shin, foot, picture).
+# World-angle poses. A pose may `stretch` limb bones along their length, the hand after them kept its own size.
+# Arms are (upper, fore, hand, picture), legs (thigh, shin, foot, picture).
 REST = dict(hips=0, lean=9, nod=4, wind=-16, mood='set', x=0, y=0,
             arm_n=(-54, 48, 66, 'fist'), arm_f=(46, 142, 156, 'fist'),
             leg_n=(-27, -31, 0, 'front'), leg_f=(46, -6, 0, 'side'))
@@ -80,10 +81,10 @@ POSES = dict(
                  leg_n=(-24, -34, -4, 'front'), leg_f=(42, -10, -4, 'side')),
     wind_up=pose(hips=-8, lean=-4, nod=0, wind=-8, mood='shout', x=-4,
                  arm_n=(-40, 60, 70, 'fist'), arm_f=(-20, 150, 160, 'fist'), leg_n=(-30, -36, -6, 'front')),
-    strike=pose(hips=16, lean=32, nod=10, wind=14, mood='shout', x=10, y=-2,
+    strike=pose(hips=16, lean=32, nod=10, wind=14, mood='shout', x=10, y=-2, stretch=dict(upperArmR=1.08, forearmR=1.16),
                 arm_n=(-84, 20, 50, 'fist'), arm_f=(96, 96, 96, 'fist'),
                 leg_n=(-48, -64, -26, 'side'), leg_f=(76, -6, 0, 'side')),
-    follow=pose(hips=18, lean=36, nod=12, wind=24, mood='shout', x=13, y=-2,
+    follow=pose(hips=18, lean=36, nod=12, wind=24, mood='shout', x=13, y=-2, stretch=dict(upperArmR=1.05, forearmR=1.1),
                 arm_n=(-88, 16, 44, 'fist'), arm_f=(101, 99, 99, 'fist'),
                 leg_n=(-50, -66, -28, 'side'), leg_f=(78, -4, 0, 'side')),
     recoil=pose(hips=-34, lean=-38, nod=-46, wind=6, mood='hit', x=-14, y=4,
@@ -205,9 +206,24 @@ def animation_json(spec):
     translate = [key(t, e, x=p['x'], y=p['y']) for t, p, e in keys]
     if any(k['x'] or k['y'] for k in translate):
         bones.setdefault('pelvis', {})['translate'] = translate
+    for name, scales in stretches(keys).items():
+        bones.setdefault(name, {})['scale'] = [key(t, e, x=1, y=k) for (t, _, e), k in zip(keys, scales)]
     out = {'duration': spec['duration'], 'bones': bones, 'slots': switches(keys)}
     if 'events' in spec:
         out['events'] = [{'time': t, 'name': name} for t, name in spec['events']]
+    return out
+
+
+def stretches(keys):
+    """Length factors per bone and key. A stretched arm's hand is scaled back, so that only the limb grows."""
+    out = {}
+    for side in 'LR':
+        limb = [p.get('stretch', {}) for _, p, _ in keys]
+        upper = [k.get(f'upperArm{side}', 1) for k in limb]
+        fore = [k.get(f'forearm{side}', 1) for k in limb]
+        if any(u != 1 or f != 1 for u, f in zip(upper, fore)):
+            out[f'upperArm{side}'], out[f'forearm{side}'] = upper, fore
+            out[f'hand{side}'] = [1 / (u * f) for u, f in zip(upper, fore)]
     return out
 
 

@@ -41,7 +41,7 @@ def mid():
 def ground():
     """The floor under the fight: ledges, cracks and stones, the near cliffs meeting at the tile's seam."""
     rnd = random.Random(7)
-    s = fill('M0,556 L180,550 L330,557 L520,551 L760,556 L940,549 L1280,556 V800 H0Z', grad((0, '#eea07c', 1), (.26, '#c46c6c', 1), (1, '#5c2e62', 1)))
+    s = fill('M0,556 L180,550 L330,557 L520,551 L760,556 L940,549 L1280,556 V830 H0Z', grad((0, '#eea07c', 1), (.26, '#c46c6c', 1), (1, '#5c2e62', 1)))
     s += glow(640, 565, 400, '#ffb070', .55, .13)
     for _ in range(46):
         t = rnd.random()
@@ -59,14 +59,14 @@ def ground():
     stones = ((170, 590, 28), (212, 600, 14), (420, 568, 13), (690, 574, 10), (590, 650, 13), (1130, 585, 26), (712, 577, 6), (616, 657, 7))
     for i, (x, y, r) in enumerate(stones):
         s += fill(oval(x, y + r * .55, r * 1.4, r * .3), '#3a2050', .4) + rock(x, y, r, '#7a4464', '#d08872', i, '#4a2652')
-    return layer('ground', 220, 800, s)
+    return layer('ground', 220, 830, s)
 
 
 def front():
     """Rubble in near-silhouette, passing faster than the floor."""
     rubble = ((20, 700, 100), (150, 735, 80), (330, 735, 50), (405, 730, 28), (880, 738, 52), (1080, 750, 76), (1250, 710, 96))
     s = ''.join(tiled(WIDTH, x, lambda rx: rock(rx, y, r, '#2a1842', '#472656', 40 + i), r * 1.2) for i, (x, y, r) in enumerate(rubble))
-    return layer('front', 590, 800, s)
+    return layer('front', 590, 830, s)
 
 
 def sprites():

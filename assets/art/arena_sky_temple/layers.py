@@ -38,11 +38,11 @@ def ground():
     rail += inked(box(-5, 430, WIDTH + 10, 12), '#e4e0ff', 2, '#7c74c8')
     posts = ''.join(inked(box(x - 13, 414, 26, 62, 3), grad('#b4acec', '#f0ecff', across=True), 2, '#7c74c8')
                     + inked(oval(x, 406, 11), '#ffd870', 2, '#b8843c') for x in range(0, WIDTH + 1, 160))
-    s = rail + posts + fill(box(0, 472, WIDTH, 328), grad((0, '#c8c4f8', 1), (.45, '#7c70d8', 1), (1, '#2e2580', 1)))
+    s = rail + posts + fill(box(0, 472, WIDTH, 358), grad((0, '#c8c4f8', 1), (.45, '#7c70d8', 1), (1, '#2e2580', 1)))
     s += line('M0,473 H1280', '#7c74c8', 3)
-    joints = ''.join(f'M{x},473 L{640 + (x - 640) * 2.6:.0f},800' for x in range(0, WIDTH + 1, 80))
+    joints = ''.join(f'M{x},473 L{640 + (x - 640) * 2.9:.0f},830' for x in range(0, WIDTH + 1, 80))
     s += line(joints + ''.join(f'M0,{y} H1280' for y in (492, 520, 560, 615, 686, 770)), '#4a3fb8', 2, .28)
-    return layer('ground', 390, 800, s + haze(WIDTH, 590, 800, WELL, .6))
+    return layer('ground', 390, 830, s + haze(WIDTH, 590, 830, WELL, .6))
 
 
 def front():
@@ -50,7 +50,7 @@ def front():
     s = ''.join(tiled(WIDTH, x, lambda cx: cloud(cx, 770, w, '#eef4ff', '#98a8e8', 40 + x, .55), w)
                 for x, w in ((120, 360), (700, 300), (1150, 380)))
     s += ''.join(twinkle(x, y, 5, '#ffffff') for x, y in ((300, 700), (930, 690), (1210, 720)))
-    return layer('front', 640, 800, s)
+    return layer('front', 640, 830, s)
 
 
 def sprites():
