@@ -64,7 +64,7 @@ def sil_attachments(slot):
     return rest, {name: picture + '_sil' for name, picture in pictures.items()}
 
 
-# World-angle poses. A pose may `stretch` limb bones along their length, the hand after them kept its own size.
+# World-angle poses. `coat` turns the coat tails on their own, when they must not swing with the hips. A pose may `stretch` limb bones along their length, the hand after them kept its own size.
 # Arms are (upper, fore, hand, picture), legs (thigh, shin, foot, picture).
 REST = dict(hips=0, lean=9, nod=4, wind=-16, mood='set', x=0, y=0,
             arm_n=(-54, 48, 66, 'fist'), arm_f=(46, 142, 156, 'fist'),
@@ -93,12 +93,13 @@ POSES = dict(
     reel=pose(hips=-18, lean=-20, nod=-24, wind=-4, mood='hit', x=-10, y=2,
               arm_n=(-44, 24, 40, 'open'), arm_f=(110, 120, 110, 'open'),
               leg_n=(14, -12, -20, 'side'), leg_f=(66, 14, -4, 'side')),
-    fly=pose(hips=40, lean=44, nod=-18, wind=8, mood='set',
-             arm_n=(-70, -76, -80, 'fist'), arm_f=(112, 118, 118, 'fist'),
-             leg_n=(-30, -62, -86, 'side'), leg_f=(-8, -44, -70, 'side')),
-    fly_flutter=pose(hips=38, lean=42, nod=-16, wind=20, mood='set', y=2,
-                     arm_n=(-68, -72, -76, 'fist'), arm_f=(108, 116, 118, 'fist'),
-                     leg_n=(-34, -70, -92, 'side'), leg_f=(-12, -50, -74, 'side')),
+    # Flight: the body laid along the way it goes, the far fist leading, the legs trailing in line.
+    fly=pose(hips=58, lean=54, nod=12, wind=4, coat=-14, mood='set', y=10,
+             arm_n=(-24, -52, -66, 'fist'), arm_f=(118, 122, 124, 'fist'),
+             leg_n=(-48, -60, -84, 'side'), leg_f=(-30, -66, -92, 'side')),
+    fly_flutter=pose(hips=56, lean=52, nod=10, wind=14, coat=-4, mood='set', y=12,
+                     arm_n=(-22, -48, -62, 'fist'), arm_f=(116, 121, 124, 'fist'),
+                     leg_n=(-52, -66, -88, 'side'), leg_f=(-34, -74, -96, 'side')),
 )
 
 
@@ -106,7 +107,7 @@ def local_rotations(p):
     """The rig's local rotations (counter-clockwise, y up) for a world-angle pose."""
     r = dict(pelvis=-p['hips'], chest=p['hips'] - p['lean'], head=p['lean'] - p['nod'],
              scarf=p['lean'] - p['wind'], cape=p['lean'] - p['wind'], backProp=0,
-             coat=-p['wind'] * .6, tail=p['hips'] - p['wind'], hair=p['nod'] - p['wind'])
+             coat=p['hips'] - p.get('coat', p['wind'] * .6 + p['hips']), tail=p['hips'] - p['wind'], hair=p['nod'] - p['wind'])
     for side, arm in (('L', p['arm_n']), ('R', p['arm_f'])):
         a, b, c, _ = arm
         r |= {f'upperArm{side}': a + p['lean'], f'forearm{side}': b - a, f'hand{side}': c - b, f'weapon{side}': 0,
