@@ -16,6 +16,8 @@ import subprocess
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / 'assets' / 'art'))
+from lib.shapes import box  # noqa: E402  the frames' own outline, to cut the portrait to
 ASSETS = ROOT / 'build' / 'assets'
 RIG = ROOT / 'assets' / 'rigs' / 'fighter.json'
 EASES = dict(Linear=lambda t: t, InQuad=lambda t: t * t, OutQuad=lambda t: 1 - (1 - t) ** 2,
@@ -132,7 +134,7 @@ def arena_layers(atlases, arena, width):
 
 
 def hud(atlases, width):
-    """The right thumb's cluster and the move pad, roughly where the fight lays them out."""
+    """The thumbs' controls and both teams' bars, roughly where the fight lays them out."""
     def at(name, x, y, k=1):
         return atlases.draw(f'hud/{name}', (k, 0, 0, k, x, y))
     x, y = width - 162, 584
@@ -141,7 +143,27 @@ def hud(atlases, width):
     for i, name in enumerate(('charge', 'block', 'teleport', 'blast', 'beam', 'ultimate')):
         a = math.radians(128 + i * 44)
         s += at(f'button_{name}', x + 113 * math.cos(a), y + 113 * math.sin(a))
-    return s + at('bar_hp', 350, 56) + at('bar_ki', 270, 90) + at('combo_banner', 330, 178)
+    s += team(atlases, 'rivan', .78, .42, ('#58d8ff', '#2a48d0'), 1, 0)
+    s += team(atlases, 'gorrum_hit', .42, .75, ('#ff9a68', '#c01c50'), -1, width)
+    return s + at('combo_banner', 330, 178)
+
+
+def team(atlases, portrait, hp, ki, colours, flip, origin):
+    """One team's corner: drawn for the left, and mirrored whole for the right."""
+    put = lambda name, x, y, k=1: atlases.draw(name, (k, 0, 0, k, x, y))
+    clipped = lambda name, shape, body: f'<clipPath id="{name}{flip}">{shape}</clipPath><g clip-path="url(#{name}{flip})">{body}</g>'
+    bar = lambda name, x, y, w, h, t: clipped(name, f'<rect x="{x}" y="{y - h}" width="{w * t}" height="{h * 3}"/>',
+                                              put(f'hud/{name}', x + w / 2, y + h / 2))
+    s = put('hud/bar_hp', 343, 57) + bar('bar_hp_fill', 132, 43, 430, 24, hp)
+    s += put('hud/bar_ki', 274, 92) + bar('bar_ki_fill', 132, 84, 284, 13, ki) + put('hud/ki_tag', 448, 92)
+    top, bottom = colours
+    s += (f'<linearGradient id="g{flip}" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
+          f'<stop offset="1" stop-color="{bottom}"/></linearGradient>')
+    inner = f'<path transform="translate({76 - 56},{68 - 53})" d="{box(18, 9, 76, 86, 7, 18 * 86 / 96)}"/>'
+    s += put('hud/portrait_frame', 76, 68)
+    s += clipped('portrait', inner, f'<rect x="0" y="0" width="160" height="140" fill="url(#g{flip})"/>'
+                 + put(f'portraits/{portrait}', 78, 72, .82))
+    return f'<g transform="matrix({flip} 0 0 1 {origin} 0)">{s}</g>'
 
 
 def render(svg_body, defs, out, width, height=720):
@@ -159,7 +181,7 @@ def scene(out, arena='canyon', width=1280):
     left, right = width / 2 - 300, width / 2 + 250
     body += Figure(rig, 'rivan_0', 'punch_1', .15).svg(atlases, left, 380, 1.25)
     body += Figure(rig, 'gorrum_0', 'hit', .06).svg(atlases, right, 370, 1.25 * 1.05, -1)
-    body += hud(atlases, width) if 'hud' in atlases_available() else ''
+    body += hud(atlases, width)
     render(body, atlases.defs, out, width)
 
 
