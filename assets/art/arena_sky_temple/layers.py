@@ -10,7 +10,7 @@ from lib.shapes import box, oval, twinkle
 
 def sky():
     s = fill(box(0, -240, WIDTH, 800), grad((0, '#143ea8', 1), (.3, '#1f5fe0', 1), (.58, '#38a4ff', 1), (.85, '#94e0ff', 1)))
-    s += rays(640, 330, 900, 18, WHITE, .22) + glow(640, 320, 330, '#fff4c8', .55)
+    s += rays(640, 330, 900, 18, WHITE, .14) + glow(640, 320, 330, '#fff4c8', .55)
     for x, y, w, seed in ((250, 190, 260, 1), (1030, 160, 220, 5), (640, 40, 300, 9)):
         s += tiled(WIDTH, x, lambda cx: cloud(cx, y, w, '#ffffff', '#a8d4ff', seed, .7), w)
     return layer('sky', -240, 560, s)
@@ -26,7 +26,7 @@ def far():
 
 def mid():
     """The temple itself on its rock, over a sea of cloud."""
-    s = island(900, 382, 1.6, '#6a7cd0', '#98acec', '#7cd4a8', at(0, 0, temple('#f6f2ff', '#5a4ec8', '#ffd870'), .62))
+    s = island(640, 352, 1.7, '#7484d0', '#9cb0ec', '#86d6b0', at(0, 0, temple('#eeeaff', '#6458c8', '#f4d27a'), .66))
     s += ''.join(tiled(WIDTH, x, lambda cx: cloud(cx, 490, w, '#f4faff', '#8cb4f4', x), w)
                  for x, w in ((60, 520), (1220, 540), (430, 400), (850, 420), (640, 320)))
     return layer('mid', 150, 500, s)
@@ -38,7 +38,7 @@ def ground():
     rail += inked(box(-5, 430, WIDTH + 10, 12), '#e4e0ff', 2, '#7c74c8')
     posts = ''.join(inked(box(x - 13, 414, 26, 62, 3), grad('#b4acec', '#f0ecff', across=True), 2, '#7c74c8')
                     + inked(oval(x, 406, 11), '#ffd870', 2, '#b8843c') for x in range(0, WIDTH + 1, 160))
-    s = rail + posts + fill(box(0, 472, WIDTH, 358), grad((0, '#c8c4f8', 1), (.45, '#7c70d8', 1), (1, '#2e2580', 1)))
+    s = rail + posts + fill(box(0, 472, WIDTH, 358), grad((0, '#b4b0ec', 1), (.4, '#6e64cc', 1), (1, '#2a2278', 1)))
     s += line('M0,473 H1280', '#7c74c8', 3)
     joints = ''.join(f'M{x},473 L{640 + (x - 640) * 2.9:.0f},830' for x in range(0, WIDTH + 1, 80))
     s += line(joints + ''.join(f'M0,{y} H1280' for y in (492, 520, 560, 615, 686, 770)), '#4a3fb8', 2, .28)
