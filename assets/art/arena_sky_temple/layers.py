@@ -9,11 +9,11 @@ from lib.shapes import box, oval, twinkle
 
 
 def sky():
-    s = fill(box(0, -240, WIDTH, 800), grad((0, '#143ea8', 1), (.3, '#1f5fe0', 1), (.58, '#38a4ff', 1), (.85, '#94e0ff', 1)))
+    s = fill(box(0, -200, WIDTH, 760), grad((0, '#143ea8', 1), (.3, '#1f5fe0', 1), (.58, '#38a4ff', 1), (.85, '#94e0ff', 1)))
     s += rays(640, 330, 900, 18, WHITE, .14) + glow(640, 320, 330, '#fff4c8', .55)
     for x, y, w, seed in ((250, 190, 260, 1), (1030, 160, 220, 5), (640, 40, 300, 9)):
         s += tiled(WIDTH, x, lambda cx: cloud(cx, y, w, '#ffffff', '#a8d4ff', seed, .7), w)
-    return layer('sky', -240, 560, s)
+    return layer('sky', -200, 560, s)
 
 
 def far():
@@ -21,7 +21,7 @@ def far():
     s = island(215, 300, 1.05, '#8ca0e0', '#b4c4f0', '#98e0c0', pagoda('#f4f0ff', '#ec94ac'))
     s += island(1085, 280, .9, '#8ca0e0', '#b4c4f0', '#98e0c0', pagoda('#f4f0ff', '#ec94ac'))
     s += island(490, 215, .36, '#98bcf0', '#b8d8f8', '#b4ecd8') + island(810, 235, .28, '#98bcf0', '#b8d8f8', '#b4ecd8')
-    return layer('far', 90, 420, s + haze(WIDTH, 120, 420, '#cfeeff', .35))
+    return layer('far', 150, 420, s + haze(WIDTH, 150, 420, '#cfeeff', .35))
 
 
 def mid():
