@@ -152,22 +152,24 @@ def slots_json():
 
 def skin_json(hero, sprite_names):
     """Every slot the hero has a picture for; a slot whose picture is missing stays empty for this hero."""
-    group, key = f'fighters_{hero["key"]}', hero['key']
     skin = {}
-    for group_slots in GROUPS:
-        for slot in group_slots:
-            for slot_name, (_, names) in ((slot, attachments(slot)), (slot + '_sil', sil_attachments(slot))):
-                entries = {}
-                for name, picture in names.items():
-                    if part_of(slot) == 'hand' and name == 'fist' and hero.get('weapon') and slot == 'handL':
-                        picture = picture.replace('fist', 'grip')  # a hand that holds a weapon closes round it
-                    if part_of(slot) == 'weapon' and slot == 'weaponR':
-                        continue  # weapons are held in the near hand
-                    if f'{key}/{picture}' in sprite_names:
-                        entries[name] = {'sprite': f'{group}/{key}/{picture}'} | hair_offset(hero, slot)
-                if entries:
-                    skin[slot_name] = entries
+    for slot in (slot for group in GROUPS for slot in group):
+        for slot_name, (_, names) in ((slot, attachments(slot)), (slot + '_sil', sil_attachments(slot))):
+            entries = {name: f'{hero["key"]}/{held(hero, slot, picture)}' for name, picture in names.items()}
+            entries = {name: {'sprite': f'fighters_{hero["key"]}/{sprite}'} | hair_offset(hero, slot)
+                       for name, sprite in entries.items() if sprite in sprite_names and not far_weapon(slot)}
+            if entries:
+                skin[slot_name] = entries
     return skin
+
+
+def held(hero, slot, picture):
+    """A hand that holds a weapon closes round it: its fist is the grip."""
+    return picture.replace('fist', 'grip') if hero.get('weapon') and slot == 'handL' else picture
+
+
+def far_weapon(slot):
+    return slot == 'weaponR'  # weapons are held in the near hand; the far one is there for a second weapon
 
 
 def hair_offset(hero, slot):
