@@ -198,9 +198,9 @@ def key(time, ease, **value):
     return k | ({'ease': ease} if ease else {})
 
 
-def animation_json(spec):
+def animation_json(plan):
     rest = local_rotations(REST)
-    keys = [(t, POSES[name], ease) for t, name, ease in spec['keys']]
+    keys = [(t, POSES[name], ease) for t, name, ease in plan['keys']]
     bones = {}
     for name, *_ in BONES:
         rotate = [key(t, e, angle=local_rotations(p)[name] - rest[name]) for t, p, e in keys]
@@ -211,9 +211,9 @@ def animation_json(spec):
         bones.setdefault('pelvis', {})['translate'] = translate
     for name, scales in stretches(keys).items():
         bones.setdefault(name, {})['scale'] = [key(t, e, x=1, y=k) for (t, _, e), k in zip(keys, scales)]
-    out = {'duration': spec['duration'], 'bones': bones, 'slots': switches(keys)}
-    if 'events' in spec:
-        out['events'] = [{'time': t, 'name': name} for t, name in spec['events']]
+    out = {'duration': plan['duration'], 'bones': bones, 'slots': switches(keys)}
+    if 'events' in plan:
+        out['events'] = [{'time': t, 'name': name} for t, name in plan['events']]
     return out
 
 
@@ -251,7 +251,7 @@ def rig():
         skins[hero['skin_name']] = skin_json(hero, names)
     return {'bones': bones_json(), 'slots': list(slots_json()), 'skins': skins,
             'mix': {'default': .1, 'pairs': [{'from': 'punch_1', 'to': 'idle', 'duration': .15}]},
-            'animations': {name: animation_json(spec) for name, spec in ANIMATIONS.items()}}
+            'animations': {name: animation_json(plan) for name, plan in ANIMATIONS.items()}}
 
 
 def main(out=ROOT / 'assets' / 'rigs' / 'fighter.json'):
