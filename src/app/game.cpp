@@ -6,9 +6,8 @@
 namespace skyrend {
 
 void InstallGame(engine::Engine& engine) {
-  engine.RegisterScene(static_cast<int>(SceneIndex::BootScene), "BootScene", [](engine::Scene& scene) {
-    scene.CreateRoot("Boot");
-  });
+  engine.RegisterScene(static_cast<int>(SceneIndex::BootScene), "BootScene",
+                       [](engine::Scene& scene) { scene.CreateRoot("Boot"); });
   engine.LoadScene(static_cast<int>(SceneIndex::BootScene));
 }
 

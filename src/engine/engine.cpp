@@ -188,12 +188,13 @@ void Engine::RunStep(float unscaledDelta) {
   time_.time += time_.deltaTime;
   time_.unscaledTime += unscaledDelta;
   ++time_.frameCount;
-  for (auto& s : systems_) s->EarlyStep(*this);
+  // By index: a system may add another on first use (Tweens::In) while they run.
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EarlyStep(*this);
   UpdateComponents(false);
   routines_.Step(time_.time, time_.unscaledTime);
   RunDelayedCalls();
   UpdateComponents(true);
-  for (auto& s : systems_) s->LateStep(*this);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->LateStep(*this);
   RunSceneLoads();
   FlushDestroyed();
   store_->Commit();
@@ -217,7 +218,7 @@ int Engine::Advance(double realSeconds) {
 
 void Engine::Draw(DrawList& list) {
   list.Clear();
-  for (auto& s : systems_) s->Draw(*this, list);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Draw(*this, list);
 }
 
 }  // namespace engine

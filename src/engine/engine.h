@@ -69,6 +69,7 @@ class Engine {
   DevicePort& device() { return *platform_.device; }
   const std::string& assetRoot() const { return platform_.assetRoot; }
   const std::string& dataDir() const { return platform_.dataDir; }
+  uint64_t seed() const { return platform_.seed; }
   RoutineScheduler& routines() { return routines_; }
   Resources& resources() { return *resources_; }
   AudioClips& audioClips() { return *audioClips_; }

@@ -80,3 +80,61 @@ TEST(Decor, OnEnableEventCallsEachTimeAndRotateStopsWithTime) {
 
 }  // namespace
 }  // namespace skyrend
+
+#include "core/decor/scrolling.h"
+
+namespace skyrend {
+namespace {
+
+TEST(Decor, ParallaxScrollsSidewaysAndKeepsItsHeight) {
+  engine::Engine engine{engine::Platform{}};
+  engine.RegisterScene(0, "A", [](engine::Scene&) {});
+  engine.LoadScene(0);
+  engine.Step();
+  auto& node = engine.activeScene()->CreateRoot("sky");
+  node.SetActive(false);
+  auto& sprite = node.Add<engine::SpriteRenderer>();
+  auto& parallax = node.Add<Parallax>();
+  parallax.offset.y = 0.25f;
+  parallax.speed = 0.5f;
+  node.SetActive(true);
+  for (int i = 0; i < 120; ++i) engine.Step();
+  EXPECT_NEAR(sprite.textureOffset.x, 0.5f * static_cast<float>(engine.time().time), 1e-4);
+  EXPECT_GT(sprite.textureOffset.x, 0.9f);
+  EXPECT_EQ(sprite.textureOffset.y, 0.25f);
+}
+
+}  // namespace
+}  // namespace skyrend
+
+#include "core/scenes/global_data.h"
+
+namespace skyrend {
+namespace {
+
+TEST(GlobalData, ANewSceneCopyReplacesTheOldOneButTheFirstEventSystemStays) {
+  engine::Engine engine{engine::Platform{}};
+  auto build = [](engine::Scene& s) {
+    s.CreateRoot("Managers").Add<GlobalData>();
+    s.CreateRoot("!EventSystem").Add<GlobalData>();
+  };
+  engine.RegisterScene(0, "A", build);
+  engine.RegisterScene(1, "B", build);
+  engine.LoadScene(0);
+  engine.Step();
+  engine::Ref<engine::Node> managers = engine.persistentScene().FindRoot("Managers");
+  engine::Ref<engine::Node> events = engine.persistentScene().FindRoot("!EventSystem");
+  engine.LoadScene(1);
+  engine.Step();
+  engine.Step();
+  EXPECT_FALSE(managers);
+  EXPECT_TRUE(events);
+  int named = 0;
+  for (auto& root : engine.persistentScene().roots())
+    named += root->name() == "Managers" || root->name() == "!EventSystem";
+  EXPECT_EQ(named, 2);
+  GlobalData::cache().clear();
+}
+
+}  // namespace
+}  // namespace skyrend

@@ -11,7 +11,7 @@
 #include <chrono>
 #include <thread>
 
-namespace platform {
+namespace engine {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -116,4 +116,4 @@ TEST_F(LoopbackServer, ACancelledRequestIsForgottenWhileOthersGoOn) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace engine

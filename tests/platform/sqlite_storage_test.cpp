@@ -9,7 +9,7 @@
 #include <fstream>
 #include <random>
 
-namespace platform {
+namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
@@ -171,4 +171,4 @@ TEST_F(SaveFolder, AKillAtAnyMomentLeavesTheSaveAsOfSomeWholeStep) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace engine

@@ -26,11 +26,11 @@ std::string AssetRoot() {
 Game::Game(Options options)
     : options_(std::move(options)),
       clock_(options_.time),
-      storage_(std::make_unique<platform::SqliteStorage>(options_.dataFolder)),
+      storage_(std::make_unique<engine::SqliteStorage>(options_.dataFolder)),
       render_(std::make_unique<engine::NullRender>(
           engine::Vec2{static_cast<float>(options_.width), static_cast<float>(options_.height)})),
       device_(std::make_unique<engine::NullDevice>()),
-      web_(std::make_unique<platform::CurlWeb>()) {
+      web_(std::make_unique<engine::CurlWeb>()) {
   device_->language = options_.language;
   stepMicros_.reserve(1 << 16);
 }

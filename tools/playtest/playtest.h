@@ -24,10 +24,10 @@ class NullDevice;
 class SettingsStore;
 }  // namespace engine
 
-namespace platform {
+namespace engine {
 class SqliteStorage;
 class CurlWeb;
-}  // namespace platform
+}  // namespace engine
 
 namespace playtest {
 
@@ -61,7 +61,7 @@ class Game {
   ~Game();
 
   const Options& options() const { return options_; }
-  platform::SqliteStorage& storage() { return *storage_; }
+  engine::SqliteStorage& storage() { return *storage_; }
   engine::ManualClock& clock() { return clock_; }
   engine::NullRender& render() { return *render_; }
   bool started() const { return engine_ != nullptr; }
@@ -93,10 +93,10 @@ class Game {
 
   Options options_;
   engine::ManualClock clock_;
-  std::unique_ptr<platform::SqliteStorage> storage_;
+  std::unique_ptr<engine::SqliteStorage> storage_;
   std::unique_ptr<engine::NullRender> render_;
   std::unique_ptr<engine::NullDevice> device_;
-  std::unique_ptr<platform::CurlWeb> web_;
+  std::unique_ptr<engine::CurlWeb> web_;
   std::unique_ptr<engine::Engine> engine_;
   engine::DrawList frame_;
   std::vector<int64_t> stepMicros_;

@@ -80,6 +80,8 @@ class ScheduledTask {
 class TrueTime {
  public:
   TrueTime(engine::ClockPort& device, engine::SettingsStore& store);
+  /// The run's game clock.
+  static TrueTime& I();
 
   /// The clock object's creation: reads the stored play seconds and the device time, and runs the first step.
   void Start(float unscaledDelta = 0);

@@ -45,6 +45,8 @@ class DataManager {
   static std::string StarTrackKey(int chapter);
 
   explicit DataManager(const Links& links);
+  /// The run's one store (the foundation builds it at start-up).
+  static DataManager& I();
   DataManager(const DataManager&) = delete;
   DataManager& operator=(const DataManager&) = delete;
 

@@ -24,6 +24,7 @@ struct DataFlag {
 class FlagManager {
  public:
   FlagManager(TextResources resources, engine::WebPort& web, std::string url);
+  static FlagManager& I();
 
   void LoadFlagData();
   void LoadFakeUser();
@@ -35,7 +36,7 @@ class FlagManager {
   std::vector<std::shared_ptr<PlayerInfo>> GetFakeUser(int count) const;
   /// count distinct random records of the name list that are not among `taken`.
   std::vector<std::shared_ptr<PlayerInfo>> GetNewFakeUser(const std::vector<std::shared_ptr<PlayerInfo>>& taken,
-                                                         int count) const;
+                                                          int count) const;
   /// The picture name of a country's flag ("flags/fr"), or "" for a code the table does not hold.
   std::string GetCountryFlag(const std::string& countryCode) const;
   const std::map<std::string, DataFlag>& cachedFlags() const { return cachedFlags_; }

@@ -15,7 +15,7 @@ std::string Lower(std::string text) {
 }
 
 Json ToObject(const PlayerInfo& p) {
-  return Json{{"name", p.name},   {"code", p.code},   {"iconId", p.iconId}, {"heroId", p.heroId},
+  return Json{{"name", p.name},         {"code", p.code},   {"iconId", p.iconId}, {"heroId", p.heroId},
               {"heroRank", p.heroRank}, {"score", p.score}, {"pvpTop", p.pvpTop}, {"isPlayer", p.isPlayer}};
 }
 

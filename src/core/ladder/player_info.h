@@ -23,7 +23,8 @@ struct PlayerInfo {
 
   PlayerInfo() = default;
   explicit PlayerInfo(const PlayerData& data);
-  PlayerInfo(std::string name, std::string code, int score) : name(std::move(name)), code(std::move(code)), score(score) {}
+  PlayerInfo(std::string name, std::string code, int score)
+      : name(std::move(name)), code(std::move(code)), score(score) {}
   PlayerInfo(std::string name, int score) : name(std::move(name)), score(score) {}
 
   /// The stored form: the eight members in order, no white space.

@@ -39,6 +39,8 @@ class GameManager {
  public:
   GameManager(engine::SettingsStore& store, ConfigDataManager& tables, ConfigHeroData& heroes, MatchPort& port,
               engine::Random& random, engine::ClockPort& clock);
+  /// The run's one match set-up (the foundation builds it at start-up).
+  static GameManager& I();
 
   // Team slots and the PvP backup, read from and written to the store each time.
   int player() const;

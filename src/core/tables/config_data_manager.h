@@ -26,6 +26,8 @@ class ConfigDataManager {
   enum class Phase { Idle, Talents, Achievements, StarRewards, Done, Failed };
 
   explicit ConfigDataManager(TextResources resources);
+  /// The run's tables (the foundation loads them at start-up).
+  static ConfigDataManager& I();
 
   void Init(Callback callBack);
   /// One frame of the loader; the engine calls it every frame until the loader is done.

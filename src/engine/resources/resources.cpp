@@ -21,6 +21,7 @@ Resources::Resources(std::string root, RenderPort& render) : root_(std::move(roo
 
 Resources::~Resources() {
   for (auto& [group, atlas] : atlases_) {
+    if (!atlas) continue;  // a group that could not be loaded
     for (auto& t : atlas->textures) render_.FreeTexture(t.id);
     for (auto& t : atlas->greyTextures) render_.FreeTexture(t.id);
   }

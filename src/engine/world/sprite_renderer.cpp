@@ -72,17 +72,40 @@ void SpriteRenderer::DrawSliced(const WorldView& view, const Affine& matrix, Tex
     }
 }
 
+namespace {
+
+// Cuts [0, length) into tiles that start `offset` tiles in: each piece with its span and its part of a tile (0-1).
+struct Span {
+  float from, to, partFrom, partTo;
+};
+int TileSpans(float length, float tile, float offset, Span* out, int capacity) {
+  float shift = (offset - std::floor(offset)) * tile;
+  int count = 0;
+  for (float start = -shift; start < length && count < capacity; start += tile) {
+    float from = std::max(start, 0.f), to = std::min(start + tile, length);
+    if (to > from) out[count++] = {from, to, (from - start) / tile, (to - start) / tile};
+  }
+  return count;
+}
+
+}  // namespace
+
 void SpriteRenderer::DrawTiled(const WorldView& view, const Affine& matrix, TextureId texture, Vec2 low) const {
   Vec2 tile = NaturalSize();
   if (tile.x <= 0 || tile.y <= 0 || size.x <= 0 || size.y <= 0) return;
-  int columns = static_cast<int>(std::ceil(size.x / tile.x)), rows = static_cast<int>(std::ceil(size.y / tile.y));
-  if (static_cast<int64_t>(columns) * rows > kMaxTiles) return;
-  for (int row = 0; row < rows; ++row)
-    for (int column = 0; column < columns; ++column) {
-      Vec2 from{column * tile.x, row * tile.y};
-      Vec2 to{std::min(from.x + tile.x, size.x), std::min(from.y + tile.y, size.y)};
-      Vec2 part{(to.x - from.x) / tile.x, (to.y - from.y) / tile.y};
-      Piece(view, matrix, texture, low + from, low + to, SubUv(sprite->uv, {0, 0}, part));
+  int columns = static_cast<int>(std::ceil(size.x / tile.x)) + 1,
+      rows = static_cast<int>(std::ceil(size.y / tile.y)) + 1;
+  constexpr int kMaxSpans = 256;
+  if (static_cast<int64_t>(columns) * rows > kMaxTiles || columns > kMaxSpans || rows > kMaxSpans) return;
+  Span xs[kMaxSpans], ys[kMaxSpans];
+  int nx = TileSpans(size.x, tile.x, textureOffset.x, xs, columns);
+  int ny = TileSpans(size.y, tile.y, textureOffset.y, ys, rows);
+  for (int row = 0; row < ny; ++row)
+    for (int column = 0; column < nx; ++column) {
+      const Span& x = xs[column];
+      const Span& y = ys[row];
+      Piece(view, matrix, texture, low + Vec2{x.from, y.from}, low + Vec2{x.to, y.to},
+            SubUv(sprite->uv, {x.partFrom, y.partFrom}, {x.partTo, y.partTo}));
     }
 }
 

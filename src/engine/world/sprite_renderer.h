@@ -20,6 +20,8 @@ class SpriteRenderer : public Renderer {
   bool grey = false;  // the desaturated look of a locked thing
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
   Vec2 size{1, 1};  // world units, for the sliced and tiled modes
+  /// How far the tiled pattern has slid, in tiles: scrolling skies and ground move this instead of the node.
+  Vec2 textureOffset;
   float pixelsPerUnit = 100;
 
   /// The sprite's own size in world units.

@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 
-namespace platform {
+namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
@@ -182,4 +182,4 @@ bool SqliteStorage::Commit(const std::vector<engine::StoreChange>& changes) {
 
 bool SqliteStorage::Execute(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-}  // namespace platform
+}  // namespace engine

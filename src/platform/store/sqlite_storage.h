@@ -9,7 +9,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace platform {
+namespace engine {
 
 /// The save file, `save.db` in the data folder: one SQLite table of settings, written in one transaction a step.
 /// A file that cannot be read is moved aside, never deleted, and play resumes from the copy taken at the last good
@@ -52,4 +52,4 @@ class SqliteStorage final : public engine::StoragePort {
   bool failing_ = false;  // so that a full disk is logged once, not every step
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-namespace platform {
+namespace engine {
 
 struct CurlWeb::Transfer {
   CURL* easy = nullptr;
@@ -126,4 +126,4 @@ void CurlWeb::Cancel(engine::RequestId id) {
   transfers_.erase(it);
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -5,7 +5,7 @@
 
 #include "engine/ports/ports.h"
 
-namespace platform {
+namespace engine {
 
 /// Web requests over libcurl's multi interface. Each Poll moves every transfer on as far as it can without waiting,
 /// so a step is never held up by the network. Only http and https are spoken, and an answer larger than the
@@ -32,4 +32,4 @@ class CurlWeb final : public engine::WebPort {
   engine::RequestId next_ = 1;
 };
 
-}  // namespace platform
+}  // namespace engine

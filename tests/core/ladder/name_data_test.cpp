@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <set>
+#include <stdexcept>
 
 #include "core/ladder/flb_name_data.h"
 
@@ -28,6 +29,33 @@ TEST(FLBNameData, GivesDistinctNamesOfEachKindByWeight) {
   EXPECT_EQ(letters + joined, 40);
   EXPECT_GT(joined, 5);
   EXPECT_GT(letters, 5);
+}
+
+// A source that has given every name it can make would otherwise be drawn from forever.
+TEST(FLBNameData, StopsWhenASourceRunsDryInsteadOfDrawingForever) {
+  const struct {
+    const char *letters, *list, *first, *second;
+    int lettersNum, listNum, joinedNum;
+    int canMake;
+  } cases[] = {
+      {"aa", "", "", "", 1, 0, 0, 12},                // "aaa" to fourteen a's
+      {"", "Ash/Brin/Ash/", "", "", 0, 1, 0, 3},      // the empty piece is a name too
+      {"", "", "a/ab", "b/", 0, 0, 1, 3},             // "ab" is made twice but counts once
+      {"", "", "Sky/Dusk", "fall/wing", 0, 0, 0, 4},  // no weight at all: every name is joined
+  };
+  for (const auto& c : cases) {
+    FLBNameData data;
+    data.nameRandomSource = c.letters;
+    data.namesList = c.list;
+    data.names1 = c.first;
+    data.names2 = c.second;
+    data.nameRandomSourceNum = c.lettersNum;
+    data.namesListNum = c.listNum;
+    data.names1_2Num = c.joinedNum;
+    engine::Random random(3);
+    EXPECT_EQ(data.GetNames(c.canMake, random).size(), static_cast<size_t>(c.canMake)) << c.list << c.first;
+    EXPECT_THROW(data.GetNames(c.canMake + 1, random), std::length_error) << c.list << c.first;
+  }
 }
 
 }  // namespace
