@@ -182,14 +182,14 @@ def hair_offset(hero, slot):
 # Each animation: duration, keys of (time, pose, ease to the next key), and events.
 ANIMATIONS = dict(
     # Hovering: the body bobs and the cloth lifts as it sinks, slower than a heartbeat.
-    idle=dict(duration=1.2, keys=[(0, 'rest', 'InOutSine'), (.6, 'breathe', 'InOutSine'), (1.2, 'rest', None)]),
+    idle=dict(duration=1.2, loop=True, keys=[(0, 'rest', 'InOutSine'), (.6, 'breathe', 'InOutSine'), (1.2, 'rest', None)]),
     # Wind-up pulls the far fist back, the strike throws the whole body behind it, the follow-through overshoots.
     punch_1=dict(duration=.42, keys=[(0, 'rest', 'OutQuad'), (.08, 'wind_up', 'InQuad'), (.14, 'strike', 'OutQuad'),
                                      (.22, 'follow', 'InOutSine'), (.42, 'rest', None)],
                  events=[(.14, 'Hit')]),
     hit=dict(duration=.4, keys=[(0, 'rest', 'OutQuad'), (.05, 'recoil', 'OutQuad'), (.2, 'reel', 'InOutSine'),
                                 (.4, 'rest', None)]),
-    fly_forward=dict(duration=.6, keys=[(0, 'fly', 'InOutSine'), (.3, 'fly_flutter', 'InOutSine'), (.6, 'fly', None)]),
+    fly_forward=dict(duration=.6, loop=True, keys=[(0, 'fly', 'InOutSine'), (.3, 'fly_flutter', 'InOutSine'), (.6, 'fly', None)]),
 )
 
 
@@ -205,7 +205,7 @@ def animation_json(plan):
     for name, *_ in BONES:
         rotate = [key(t, e, angle=local_rotations(p)[name] - rest[name]) for t, p, e in keys]
         if any(abs(k['angle']) > .01 for k in rotate):
-            bones[name] = {'rotate': rotate}
+            bones[name] = {'rotate': trailing(rotate, plan, CLOTH.get(name, 0))}
     translate = [key(t, e, x=p['x'], y=p['y']) for t, p, e in keys]
     if any(k['x'] or k['y'] for k in translate):
         bones.setdefault('pelvis', {})['translate'] = translate
@@ -215,6 +215,29 @@ def animation_json(plan):
     if 'events' in plan:
         out['events'] = [{'time': t, 'name': name} for t, name in plan['events']]
     return out
+
+
+# What hangs loose follows the body a beat late (seconds), so it trails a move and settles after it.
+CLOTH = dict(scarf=.06, cape=.07, coat=.05, tail=.06, hair=.04)
+
+
+def trailing(rotate, plan, lag):
+    """The keys moved `lag` later; a loop starts and ends where the body was `lag` before its end."""
+    if not lag:
+        return rotate
+    end = plan['duration']
+    moved = [k | {'time': round(k['time'] + lag, 3)} for k in rotate if k['time'] + lag < end]
+    first = angle_at(rotate, end - lag) if plan.get('loop') else rotate[0]['angle']
+    last = first if plan.get('loop') else rotate[-1]['angle']
+    return [key(0, None, angle=first)] + moved + [key(end, None, angle=last)]
+
+
+def angle_at(rotate, t):
+    """The angle at `t`, straight between keys: near enough for where a trailing loop picks up."""
+    for a, b in zip(rotate, rotate[1:]):
+        if a['time'] <= t <= b['time']:
+            return a['angle'] + (b['angle'] - a['angle']) * (t - a['time']) / (b['time'] - a['time'])
+    return rotate[-1]['angle']
 
 
 def stretches(keys):
