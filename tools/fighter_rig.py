@@ -1,4 +1,5 @@
-"""Writes assets/rigs/fighter.json, the rig every fighter shares: bones, slots, one skin per hero, animations.
+"""Writes assets/rigs/fighter.json, the rig every fighter shares: bones, slots, one skin per hero, animations; and
+beside it fighter_sizes.json, each skin's scale for the whole figure (a build's size, which no sprite can carry).
 
     fighter_rig.py [OUT.json]
 
@@ -277,8 +278,14 @@ def rig():
             'animations': {name: animation_json(plan) for name, plan in ANIMATIONS.items()}}
 
 
+def sizes():
+    return {hero['skin_name']: hero['size'] for hero in CAST}
+
+
 def main(out=ROOT / 'assets' / 'rigs' / 'fighter.json'):
-    pathlib.Path(out).write_text(json.dumps(rig(), indent=1) + '\n')
+    out = pathlib.Path(out)
+    out.write_text(json.dumps(rig(), indent=1) + '\n')
+    out.with_name('fighter_sizes.json').write_text(json.dumps(sizes(), indent=1) + '\n')
 
 
 if __name__ == '__main__':

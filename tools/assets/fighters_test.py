@@ -34,6 +34,7 @@ class Rig(unittest.TestCase):
     def test_is_what_the_generator_writes(self):
         self.assertEqual(RIG, json.loads(json.dumps(fighter_rig.rig())),
                          'assets/rigs/fighter.json is stale: run tools/fighter_rig.py')
+        self.assertEqual(json.loads((ROOT / 'assets' / 'rigs' / 'fighter_sizes.json').read_text()), fighter_rig.sizes())
 
     def test_parents_come_first_and_slots_hang_on_bones(self):
         bones = RIG['bones']
