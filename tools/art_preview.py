@@ -20,6 +20,7 @@ sys.path.insert(0, str(ROOT / 'assets' / 'art'))
 from lib.shapes import box  # noqa: E402  the frames' own outline, to cut the portrait to
 ASSETS = ROOT / 'build' / 'assets'
 RIG = ROOT / 'assets' / 'rigs' / 'fighter.json'
+SIZES = json.loads(RIG.with_name('fighter_sizes.json').read_text())
 EASES = dict(Linear=lambda t: t, InQuad=lambda t: t * t, OutQuad=lambda t: 1 - (1 - t) ** 2,
              InOutSine=lambda t: .5 - .5 * math.cos(math.pi * t))
 
@@ -179,8 +180,8 @@ def scene(out, arena='canyon', width=1280):
     rig, atlases = json.loads(RIG.read_text()), Atlases()
     body = arena_layers(atlases, arena, width)
     left, right = width / 2 - 300, width / 2 + 250
-    body += Figure(rig, 'rivan_0', 'punch_1', .15).svg(atlases, left, 380, 1.25)
-    body += Figure(rig, 'gorrum_0', 'hit', .06).svg(atlases, right, 370, 1.25 * 1.05, -1)
+    body += Figure(rig, 'rivan_0', 'punch_1', .15).svg(atlases, left, 380, 1.25 * SIZES['rivan_0'])
+    body += Figure(rig, 'gorrum_0', 'hit', .06).svg(atlases, right, 370, 1.25 * SIZES['gorrum_0'], -1)
     body += hud(atlases, width)
     render(body, atlases.defs, out, width)
 
@@ -189,7 +190,7 @@ def lineup(out, arena='sky_temple'):
     rig, atlases = json.loads(RIG.read_text()), Atlases()
     body = arena_layers(atlases, arena, 1280)
     for i, skin in enumerate(rig['skins']):
-        body += Figure(rig, skin).svg(atlases, 100 + i * 180, 300, .95)
+        body += Figure(rig, skin).svg(atlases, 100 + i * 180, 300, .95 * SIZES[skin])
     moments = [('idle', .6), ('punch_1', .08), ('punch_1', .14), ('punch_1', .22), ('hit', .05), ('hit', .2),
                ('fly_forward', 0), ('fly_forward', .3)]
     for i, (name, t) in enumerate(moments):
