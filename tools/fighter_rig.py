@@ -8,7 +8,6 @@ clockwise on screen) for each limb, and `lean`, `hips`, `nod` and `wind` for the
 are turned here into the rig's local, counter-clockwise, y-up rotations, as offsets from the rest pose.
 """
 import json
-import math
 import pathlib
 import sys
 
@@ -42,12 +41,12 @@ GROUPS = [
     ['upperArmL', 'pauldronL', 'forearmL', 'weaponL', 'handL'],
 ]
 
-# The picture each slot shows at rest, and the pictures it can switch to (attachment name -> sprite part).
 def part_of(slot):
     return slot[:-1] if slot[-1] in 'LR' else slot
 
 
 def attachments(slot):
+    """The picture a slot shows at rest, and the pictures it can switch to (attachment name -> sprite part)."""
     base = part_of(slot)
     if base == 'head':
         return 'set', {m: f'head_{m}' for m in ('set', 'hit', 'shout')}
@@ -65,8 +64,9 @@ def sil_attachments(slot):
     return rest, {name: picture + '_sil' for name, picture in pictures.items()}
 
 
-# World-angle poses. `coat` turns the coat tails on their own, when they must not swing with the hips. A pose may `stretch` limb bones along their length, the hand after them kept its own size.
-# Arms are (upper, fore, hand, picture), legs (thigh, shin, foot, picture).
+# World-angle poses. Arms are (upper, fore, hand, picture), legs (thigh, shin, foot, picture). `coat` turns the coat
+# tails on their own, when they must not swing with the hips. A pose may `stretch` limb bones along their length,
+# the hand after them keeping its own size. `x` and `y` move the pelvis (y up).
 REST = dict(hips=0, lean=9, nod=4, wind=-16, mood='set', x=0, y=0,
             arm_n=(-54, 48, 66, 'fist'), arm_f=(46, 142, 156, 'fist'),
             leg_n=(-27, -31, 0, 'front'), leg_f=(46, -6, 0, 'side'))

@@ -3,7 +3,7 @@
 Each layer is paler and bluer than the one in front of it, and all of them are quieter than a fighter.
 """
 from lib.arena import WIDTH, layer
-from lib.paint import WELL, WHITE, at, fill, grad, inked, line, mix
+from lib.paint import WELL, WHITE, at, fill, grad, inked, line
 from lib.scenery import cloud, glow, haze, island, pagoda, rays, temple, tiled
 from lib.shapes import box, oval, twinkle
 

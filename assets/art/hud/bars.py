@@ -4,7 +4,7 @@ reserves' small ones, each with the fill that slides inside it.
 Drawn for the left team; the right team's HUD mirrors them. Frames stretch by their borders; a fill is cropped from
 its right end as it drains (the slant is in the picture, so the cut edge is the only straight one).
 """
-from lib.paint import INK, PANEL, WELL, WHITE, at, clip, fill, grad, inked, line, mix
+from lib.paint import INK, PANEL, WELL, WHITE, clip, fill, grad, inked, line, mix
 from lib.shapes import box
 from lib.sprite import Sprite
 from lib.widgets import slab

@@ -1,5 +1,5 @@
 """The combo counter's banner: a red brush sweep with a gold underline. The count and "HITS" are set over it as text."""
-from lib.paint import GOLD, INK, at, fill
+from lib.paint import GOLD, INK, at
 from lib.shapes import brush
 from lib.sprite import Sprite
 

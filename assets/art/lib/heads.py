@@ -4,8 +4,8 @@ Heads are drawn in three-quarter view facing +x, the neck joint at 0,0. A mood i
 "shout" (attack and charge) or "grin" (cheering, portraits).
 """
 from lib.figure import FighterPart, gem_stud
-from lib.paint import INK, IVORY, WHITE, GOLD, at, clip, dark, fill, inked, light, line
-from lib.shapes import brush, oval, polar, poly
+from lib.paint import GOLD, INK, IVORY, WHITE, at, clip, dark, fill, inked, light, line
+from lib.shapes import brush, oval, polar
 
 SKULL = ('M-23,-32 C-25,-52 -12,-60 3,-60 C19,-60 29,-50 28,-34 L27,-27 C29,-20 28,-15 26,-11 '
          'L20,2 Q16,6 10,5 L-7,-2 C-14,-6 -17,-11 -19,-17Z')

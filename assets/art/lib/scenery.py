@@ -5,7 +5,7 @@ Arena layers tile sideways, so anything placed near one edge is drawn again past
 import math
 import random
 
-from lib.paint import INK, WHITE, additive, at, clip, fill, grad, inked, line, mix
+from lib.paint import INK, additive, at, clip, fill, grad, line, mix
 from lib.shapes import box, brush, oval, poly, polar
 
 
