@@ -4,13 +4,14 @@
     art_preview.py lineup OUT.png [ARENA]          every skin at rest, and one hero through each animation
     art_preview.py cooldown OUT.png                 each skill button clear, and under its cooldown sweep
 
-Reads the atlases from build/assets and the rig from assets/rigs/fighter.json. The rig is y-up with counter-clockwise
+Reads the atlases from build/assets (or $ASSET_BUILD) and the rig from assets/rigs/fighter.json. The rig is y-up with counter-clockwise
 degrees and each sprite hangs from its pivot, exactly as the engine places them; the picture is written as SVG
 and rendered with rsvg-convert.
 """
 import base64
 import json
 import math
+import os
 import pathlib
 import subprocess
 import sys
@@ -18,7 +19,7 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / 'assets' / 'art'))
 from lib.shapes import box  # noqa: E402  the frames' own outline, to cut the portrait to
-ASSETS = ROOT / 'build' / 'assets'
+ASSETS = pathlib.Path(os.environ.get('ASSET_BUILD', ROOT / 'build' / 'assets'))
 RIG = ROOT / 'assets' / 'rigs' / 'fighter.json'
 SIZES = json.loads(RIG.with_name('fighter_sizes.json').read_text())
 EASES = dict(Linear=lambda t: t, InQuad=lambda t: t * t, OutQuad=lambda t: 1 - (1 - t) ** 2,
