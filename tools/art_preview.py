@@ -1,12 +1,12 @@
 """Poses fighters from the built atlases and the rig, the way the game does, over an arena, into a PNG.
 
-    art_preview.py scene OUT.png [ARENA] [WIDTH]   a fight: two heroes mid-exchange, the HUD's buttons
+    art_preview.py scene OUT.png [ARENA] [WIDTH]   a fight: two heroes mid-exchange, and the HUD
     art_preview.py lineup OUT.png [ARENA]          every skin at rest, and one hero through each animation
     art_preview.py cooldown OUT.png                 each skill button clear, and under its cooldown sweep
 
-Reads the atlases from build/assets (or $ASSET_BUILD) and the rig from assets/rigs/fighter.json. The rig is y-up with counter-clockwise
-degrees and each sprite hangs from its pivot, exactly as the engine places them; the picture is written as SVG
-and rendered with rsvg-convert.
+Reads the atlases from build/assets (or $ASSET_BUILD) and the rig from assets/rigs/fighter.json. The rig is y-up
+with counter-clockwise degrees and each sprite hangs from its pivot, exactly as the engine places them; the picture
+is written as SVG and rendered with rsvg-convert.
 """
 import base64
 import json
