@@ -25,7 +25,7 @@ void LoadingScreen::Bind(engine::Layout& layout) {
   imgProgress = layout.Bind<engine::Image>("imgProgress");
   textLoading = layout.Bind<engine::Text>("textLoading");
   obj = layout.BindNode("obj");
-  sklGraphic = layout.Bind<engine::Image>("sklGraphic");
+  sklGraphic = layout.Bind<engine::CanvasGroup>("sklGraphic");
 }
 
 bool LoadingScreen::isShown() const { return node().activeSelf(); }
@@ -34,8 +34,8 @@ void LoadingScreen::Fade(float to, std::function<void()> done) {
   auto& tweens = engine::Tweens::In(engine());
   tweens.KillOf(*this);
   if (sklGraphic) {
-    engine::Image* art = sklGraphic;
-    tweens.To(*this, art->color.a, to, kFadeSeconds, [art](float a) { art->color.a = a; }).SetUnscaled();
+    engine::CanvasGroup* art = sklGraphic;
+    tweens.To(*this, art->alpha, to, kFadeSeconds, [art](float a) { art->alpha = a; }).SetUnscaled();
   }
   engine::CanvasGroup* group = canv;
   auto fade = tweens.To(*this, group ? group->alpha : 1.f, to, kFadeSeconds, [group](float a) {

@@ -26,7 +26,7 @@ class LoadingScreen : public engine::Component {
   engine::Image* imgProgress = nullptr;
   engine::Text* textLoading = nullptr;
   engine::Node* obj = nullptr;
-  engine::Image* sklGraphic = nullptr;
+  engine::CanvasGroup* sklGraphic = nullptr;  // the illustration, faded with the screen
 
   /// Binds the screen's parts from its layout.
   void Bind(engine::Layout& layout);
