@@ -8,6 +8,7 @@
 #include "core/scenes/loading_screens.h"
 #include "core/services/ads_manager.h"
 #include "core/services/analytics_manager.h"
+#include "core/services/house_sheets.h"
 #include "core/services/in_app_manager.h"
 #include "core/tables/mission_tables.h"
 #include "engine/canvas/canvas.h"
@@ -48,6 +49,8 @@ void BuildServices(engine::Engine& engine) {
   auto& store = services.Add<InAppManager>();
   services.CreateChild("[@AudioManager]").Add<AudioManager>();
   WireGateways(ads, store);
+  if (ads.localService() && store.localService())
+    services.CreateChild("HouseSheets").Add<HouseSheets>().Serve(*ads.localService(), *store.localService());
 }
 
 }  // namespace
