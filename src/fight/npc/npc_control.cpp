@@ -61,6 +61,7 @@ void NpcControl::Build() {
 
 void NpcControl::MakeFighter() {
   BaseCharacter::MakeFighter("NPC");
+  if (fx) fx->LoadSounds(currentPowerData().soundData);
   if (animator) animator->GetDataAsset(false);
   if (bodyTrans) bodyTrans->scale = {Sign(bodyTrans->scale.x), Sign(bodyTrans->scale.y)};
 }
