@@ -148,6 +148,18 @@ TEST_F(Npc, TheCounterAnswersACounterableHitAndABrokenOneGoesThroughEverything) 
   EXPECT_FALSE(npc->canCounterAtk) << "the window closes with the stance";
 }
 
+TEST_F(Npc, TheCounterStanceSlideSlowsByItsFactorOnceAStep) {
+  Ready({300, 20});
+  const CounterStateData& counter = definition.counterStateData;
+  npc->ChangeState(*S().counterState);
+  float at = npc->position().x;
+  Steps(1);
+  EXPECT_NEAR(at - npc->position().x, counter.spd / 60, 0.01f);
+  at = npc->position().x;
+  Steps(1);
+  EXPECT_NEAR(at - npc->position().x, counter.spd * counter.friction / 60, 0.01f);
+}
+
 TEST_F(Npc, AFurtherHitRestartsTheReactionInPlaceAndTheStunEndsIt) {
   Ready();
   ai->ChangeTask(TaskIndex::WantToAtk);
