@@ -179,7 +179,7 @@ void HitsugayaUltimate::Stage(BaseCharacter& owner, BaseCharacter& victim) {
 engine::Routine HitsugayaUltimate::Ready() {
   co_await engine::Seconds(1);
   ready = true;
-  if (BaseCharacter* own = owner(); own && own->context().cameraResetShow) own->context().cameraResetShow();
+  if (BaseCharacter* own = owner(); own && own->context().resetCameraShow) own->context().resetCameraShow();
   RunAll(OnStart);
 }
 
@@ -210,7 +210,7 @@ void HitsugayaUltimate::OnDisable() {
   engine::EffectPool* pool = Pool();
   if (fxTu && pool) pool->Despawn(*fxTu);
   fxTu = nullptr;
-  if (BaseCharacter* own = owner(); own && own->context().cameraResetShow) own->context().cameraResetShow();
+  if (BaseCharacter* own = owner(); own && own->context().resetCameraShow) own->context().resetCameraShow();
 }
 
 }  // namespace skyrend

@@ -152,8 +152,8 @@ void UltraTruks::Step(float dt) {
   if (isEndSkill) return;
   if (_coolDown > 0) {
     _coolDown -= dt;
-    if (_coolDown <= 0 && owner()->isHumanSide() && owner()->context().cameraResetShow)
-      owner()->context().cameraResetShow();
+    if (_coolDown <= 0 && owner()->isHumanSide() && owner()->context().resetCameraShow)
+      owner()->context().resetCameraShow();
     return;
   }
   hits_.clear();

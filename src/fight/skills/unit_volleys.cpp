@@ -28,7 +28,7 @@ void ShowClose(BaseCharacter& owner) {
 }
 
 void ResetView(BaseCharacter* owner) {
-  if (owner && owner->context().cameraResetShow) owner->context().cameraResetShow();
+  if (owner && owner->context().resetCameraShow) owner->context().resetCameraShow();
 }
 
 }  // namespace
