@@ -65,7 +65,9 @@ std::unique_ptr<Node> Beam(engine::Engine& e, const char* name, const std::strin
   head.position = {10, 0};
   Picture(e, head, "beam_head_" + colour);
   Strip(e, *root, "beam_body_" + colour, 44);
-  root->Add<S>();
+  auto& beam = root->Add<S>();
+  beam.moveSpeed = 150;
+  beam.height = 40;
   return root;
 }
 

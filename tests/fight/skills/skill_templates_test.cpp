@@ -1,4 +1,7 @@
+#include "engine/templates/effect_pool.h"
 #include "engine/templates/templates.h"
+#include "fight/skills/kameha.h"
+#include "fight/skills/skill_pool_launcher.h"
 #include "skill_fixture.h"
 
 namespace skyrend {
@@ -29,6 +32,30 @@ TEST_F(SkillTemplatesTest, EverySkillPlaysACast) {
   }
   EXPECT_GT(count, 20);
   EXPECT_FALSE(computer->taken.empty());
+}
+
+// The launcher the casting states use: from a pool or made anew, the skill is placed, aimed and started with its
+// owner, pushed by id, and taken back by id.
+TEST_F(SkillTemplatesTest, LauncherStartsPushesAndTakesBack) {
+  engine::EffectPool& pool = scene().CreateRoot("Pool").Add<engine::EffectPool>("InGameEffect");
+  for (engine::EffectPool* from : {&pool, static_cast<engine::EffectPool*>(nullptr)}) {
+    SkillPoolLauncher launcher(from);
+    computer->taken.clear();
+    engine::Vec2 at = human->position() + engine::Vec2{30, 0};
+    int id = launcher.StartSkill("Skill/Kameha", *human, at, {1, 0});
+    auto* beam = dynamic_cast<Kameha*>(launcher.Find(id));
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(beam->owner(), human);
+    EXPECT_EQ(beam->node().WorldPosition(), at);
+    launcher.OwnerPushSpeed(id, 5);
+    EXPECT_FLOAT_EQ(beam->currentSpeed, beam->moveSpeed + 5);
+    Steps(60);
+    EXPECT_FALSE(computer->taken.empty());
+    launcher.Despawn(id);
+    Steps(1);
+    EXPECT_EQ(launcher.Find(id), nullptr);
+    EXPECT_EQ(launcher.StartSkill("Skill/NoSuchSkill", *human, at, {1, 0}), 0);
+  }
 }
 
 }  // namespace
