@@ -91,23 +91,23 @@ BaseCharacter* BaseSkill::BodyOf(const engine::ShapeHit& hit) {
   return area ? area->parent() : nullptr;
 }
 
-void BaseSkill::Walk(const std::vector<engine::ShapeHit>& hits, const WalkRules& rules,
-                     const std::function<bool(BaseCharacter&, engine::Vec2)>& onBody) {
-  for (const engine::ShapeHit& hit : hits) {
-    if (!started_) return;  // a step of the walk may have sent this skill back
-    if (IsOwn(hit)) continue;
-    const std::string& tag = hit.collider->node().tag;
-    if (tag == kKiBlastTag && rules.destroyKiBlasts) {
-      if (BaseSkill* ball = SkillOf(hit)) ball->GetDestroy();
-      continue;
-    }
-    if (tag == kKiBeamTag && rules.onBeam) {
-      BaseSkill* beam = SkillOf(hit);
-      if (beam && rules.onBeam(*beam)) return;
-    }
-    if (BaseCharacter* victim = BodyOf(hit))
-      if (onBody(*victim, hit.point)) return;
+BaseSkill::Sorted BaseSkill::Sort(const engine::ShapeHit& hit, const WalkRules& rules) {
+  if (IsOwn(hit)) return {};
+  const std::string& tag = hit.collider->node().tag;
+  if (tag == kKiBlastTag && rules.destroyKiBlasts) {
+    if (BaseSkill* ball = SkillOf(hit)) ball->GetDestroy();
+    return {};
   }
+  if (tag == kKiBeamTag && rules.onBeam) {
+    BaseSkill* beam = SkillOf(hit);
+    if (beam && rules.onBeam(*beam)) return {.stop = true};
+  }
+  return {.victim = BodyOf(hit)};
+}
+
+void BaseSkill::RunOnStart() {
+  for (auto& action : OnStart)
+    if (action) action();
 }
 
 HitData BaseSkill::OwnerHit(HitDataIndexName name) const {

@@ -78,8 +78,23 @@ class BaseSkill : public engine::Component {
   };
   /// Walks `hits`: skips the skill's own colliders, destroys ki balls, hands beams to `onBeam`, and calls `onBody`
   /// with the fighter and the contact for each body area. `onBody` answers whether the walk stops.
-  void Walk(const std::vector<engine::ShapeHit>& hits, const WalkRules& rules,
-            const std::function<bool(BaseCharacter& victim, engine::Vec2 point)>& onBody);
+  template <class OnBody>
+  void Walk(const std::vector<engine::ShapeHit>& hits, const WalkRules& rules, OnBody&& onBody) {
+    for (const engine::ShapeHit& hit : hits) {
+      if (!started_) return;  // a step of the walk may have sent this skill back
+      Sorted sorted = Sort(hit, rules);
+      if (sorted.stop) return;
+      if (sorted.victim && onBody(*sorted.victim, hit.point)) return;
+    }
+  }
+  /// A result of the walk: the fighter whose body it is (none to pass it by), or a beam that ends the walk.
+  struct Sorted {
+    BaseCharacter* victim = nullptr;
+    bool stop = false;
+  };
+  Sorted Sort(const engine::ShapeHit& hit, const WalkRules& rules);
+  /// Runs the template's start actions.
+  void RunOnStart();
   /// Is this collider one of the skill's own?
   bool IsOwn(const engine::ShapeHit& hit) const;
   static BaseSkill* SkillOf(const engine::ShapeHit& hit);

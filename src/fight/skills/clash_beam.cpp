@@ -66,8 +66,7 @@ void UltraBeamVegeto::StartSkill(BaseCharacter& owner) {
     box->size = {15, height};
     box->offset = {0, (tfStart ? tfStart->position.y : 0) + height / 2};
   }
-  for (auto& action : OnStart)
-    if (action) action();
+  RunOnStart();
 }
 
 void UltraBeamVegeto::Step(float dt) {
@@ -110,8 +109,7 @@ void UltraGenki::StartSkill(BaseCharacter& owner) {
       .SetEase(engine::Ease::OutBack);
   ResetClash();
   _coolDown = delay;
-  for (auto& action : OnStart)
-    if (action) action();
+  RunOnStart();
 }
 
 void UltraGenki::Step(float dt) {

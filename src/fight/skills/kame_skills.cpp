@@ -23,8 +23,7 @@ void KameSado::StartSkill(BaseCharacter& owner) {
   if (!victim) return;
   OwnerTo(owner, victim->position(), 10);
   node().SetWorldPosition(victim->position());
-  for (auto& action : OnStart)
-    if (action) action();
+  RunOnStart();
   victim->OnGetHit(hitData, victim->position());
   SendEnd();
 }
@@ -38,8 +37,7 @@ void KameAizen2::StartSkill(BaseCharacter& owner) {
   _coolDown = timeLeft + 0.2;
   BaseCharacter* other = opponent();
   direction = other ? UnitBetween(node().WorldPosition(), other->position()) : engine::Vec2{};
-  for (auto& action : OnStart)
-    if (action) action();
+  RunOnStart();
 }
 
 void KameAizen2::Step(float dt) {
@@ -89,8 +87,7 @@ void KameHitsugaya::StartSkill(BaseCharacter& owner) {
   started = false;
   _coolDown = timeLeft + 0.2;
   hitData = OwnerHit(hitName);
-  for (auto& action : OnStart)
-    if (action) action();
+  RunOnStart();
 }
 
 /// Here the last-hit time counts the time since the last ball.

@@ -35,8 +35,7 @@ void Kameha::StartSkill(BaseCharacter& owner) {
   isCheckHitKiBeam = canHitOp = isEndSkill = false;
   currentSpeed = moveSpeed;
   Reset();
-  for (auto& action : OnStart)
-    if (action) action();
+  RunOnStart();
 }
 
 void Kameha::Aim() {

@@ -12,10 +12,6 @@
 
 namespace skyrend {
 namespace {
-void RunAll(const std::vector<std::function<void()>>& actions) {
-  for (auto& action : actions)
-    if (action) action();
-}
 bool UntaggedBody(const engine::ShapeHit& hit) {
   const std::string& tag = hit.collider->node().tag;
   return tag != kKiBlastTag && tag != kKiBeamTag && hit.collider->node().Get<HitboxArea>();
@@ -180,7 +176,7 @@ engine::Routine HitsugayaUltimate::Ready() {
   co_await engine::Seconds(1);
   ready = true;
   if (BaseCharacter* own = owner(); own && own->context().resetCameraShow) own->context().resetCameraShow();
-  RunAll(OnStart);
+  RunOnStart();
 }
 
 void HitsugayaUltimate::Step(float dt) {

@@ -32,8 +32,7 @@ void TimedStrike::StartSkill(BaseCharacter& owner) {
   timeDelay = style_.delay;
   Place();
   if (style_.selfReturn > 0) ReturnToPool(style_.selfReturn);
-  for (auto& action : OnStart)
-    if (action) action();
+  RunOnStart();
 }
 
 void TimedStrike::Place() {

@@ -6,13 +6,6 @@
 #include "fight/skills/skill_geometry.h"
 
 namespace skyrend {
-namespace {
-void RunAll(const std::vector<std::function<void()>>& actions) {
-  for (auto& action : actions)
-    if (action) action();
-}
-}  // namespace
-
 void UltimateAizen::StartSkill(BaseCharacter& owner) {
   BaseSkill::StartSkill(owner);
   hitData = OwnerHit(HitDataIndexName::ULTIMATE_END);
@@ -21,7 +14,7 @@ void UltimateAizen::StartSkill(BaseCharacter& owner) {
   isEndSkill = false;
   _coolDown = timeLeft + 0.2;
   if (BaseCharacter* other = opponent()) node().SetWorldPosition(other->position());
-  RunAll(OnStart);
+  RunOnStart();
 }
 
 void UltimateAizen::Step(float dt) {
@@ -74,7 +67,7 @@ void UltimateSado::StartSkill(BaseCharacter& owner) {
   _coolDown = timeLeft + 0.5;
   BaseCharacter* other = opponent();
   direction = other ? UnitBetween(owner.position(), other->position()) : engine::Vec2{};
-  RunAll(OnStart);
+  RunOnStart();
 }
 
 void UltimateSado::Step(float dt) {
