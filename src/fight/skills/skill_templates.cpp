@@ -16,9 +16,11 @@
 #include "fight/skills/kameha.h"
 #include "fight/skills/ki_blast.h"
 #include "fight/skills/special_skills.h"
+#include "fight/skills/strike_units.h"
 #include "fight/skills/timed_strike.h"
 #include "fight/skills/ultimate_skills.h"
 #include "fight/skills/ultra_strikes.h"
+#include "fight/skills/unit_volleys.h"
 
 namespace skyrend {
 namespace {
@@ -67,7 +69,7 @@ std::unique_ptr<Node> Beam(engine::Engine& e, const char* name, const std::strin
   Strip(e, *root, "beam_body_" + colour, 44);
   auto& beam = root->Add<S>();
   beam.moveSpeed = 150;
-  beam.height = 40;
+  if constexpr (requires { beam.height; }) beam.height = 40;
   return root;
 }
 
@@ -76,7 +78,8 @@ std::unique_ptr<Node> Ball(engine::Engine& e, const char* name, const std::strin
   auto root = Root(name, kKiBlastTag);
   root->Add<engine::CircleCollider>().radius = 10;
   Picture(e, *root, "ki_ball_" + colour);
-  root->Add<S>().delayDestroy = linger;
+  auto& ball = root->Add<S>();
+  if constexpr (requires { ball.delayDestroy; }) ball.delayDestroy = linger;
   return root;
 }
 
@@ -151,6 +154,51 @@ std::unique_ptr<Node> SweepingBeam(engine::Engine& e) {
   return root;
 }
 
+/// A skill whose look is one picture on its root.
+template <class S>
+std::unique_ptr<Node> Pictured(engine::Engine& e, const char* name, const std::string& sprite, bool additive = false) {
+  auto root = Root(name);
+  Picture(e, *root, sprite, additive);
+  root->Add<S>();
+  return root;
+}
+
+template <class U>
+std::unique_ptr<Node> Unit(engine::Engine& e, const char* name, const std::string& sprite, float turn,
+                           std::function<void(U&)> tune) {
+  auto root = Root(name);
+  Node& look = root->CreateChild("look");
+  look.rotation = turn;
+  Picture(e, look, sprite);
+  tune(root->Add<U>());
+  return root;
+}
+
+/// Anchors round the owner's body frame from which a volley sets off.
+template <class V>
+std::unique_ptr<Node> Volley(engine::Engine&, const char* name, const char* unit) {
+  auto root = Root(name);
+  auto& volley = root->Add<V>();
+  for (engine::Vec2 at : {engine::Vec2{20, 60}, {40, 20}, {20, -20}, {50, 90}, {60, 40}}) {
+    Node& anchor = root->CreateChild("anchor");
+    anchor.position = at;
+    volley.tfUnits.push_back(&anchor);
+  }
+  volley.unit = unit;
+  return root;
+}
+
+template <class P>
+std::unique_ptr<Node> Pair(engine::Engine&, const char* name) {
+  auto root = Root(name);
+  auto& pair = root->Add<P>();
+  pair.unit1 = "Unit/Split";
+  pair.unit2 = "Unit/Finisher";
+  pair.unit2Pos = {0, 160};
+  pair.delaySpawnUnit2 = 0.6f;
+  return root;
+}
+
 // clang-format off
 const engine::TemplateRegistrar kTemplates[] = {
     {"Skill/Kameha", [](engine::Engine& e) { return Beam<Kameha>(e, "Kameha", "cyan"); }},
@@ -179,6 +227,27 @@ const engine::TemplateRegistrar kTemplates[] = {
     {"Skill/UltraOrochi", BladeRain},
     {"Skill/SkillLighNight", Lightning},
     {"Skill/UltraBeamVegeto", SweepingBeam},
+    {"Skill/UltraGenki", [](engine::Engine& e) { return Pictured<UltraGenki>(e, "UltraGenki", "beam_head_gold"); }},
+    {"Skill/KameSado", [](engine::Engine& e) { return Pictured<KameSado>(e, "KameSado", "fist", true); }},
+    {"Skill/KameAizen2", [](engine::Engine& e) { return Pictured<KameAizen2>(e, "KameAizen2", "beam_head_violet"); }},
+    {"Skill/KameHitsugaya", [](engine::Engine&) { auto r = Root("KameHitsugaya"); r->Add<KameHitsugaya>().kiBlast = "Skill/KiBlast"; return r; }},
+    {"Skill/UltimateSado", [](engine::Engine& e) { return Pictured<UltimateSado>(e, "UltimateSado", "fist"); }},
+    {"Skill/UltimateItachi", [](engine::Engine& e) { return Pictured<UltimateItachi>(e, "UltimateItachi", "spark_rose", true); }},
+    {"Skill/CounterKi", [](engine::Engine& e) { auto r = Ball<CounterKi>(e, "CounterKi", "gold"); r->tag = ""; return r; }},
+    {"Skill/FingerBeam", [](engine::Engine& e) { return Beam<FingerBeam>(e, "FingerBeam", "violet"); }},
+    {"Skill/HitsugayaUltimate", [](engine::Engine& e) { return Pictured<HitsugayaUltimate>(e, "HitsugayaUltimate", "spark_cyan", true); }},
+    {"Skill/UltraKakashi", [](engine::Engine& e) { return Pictured<UltraKakashi>(e, "UltraKakashi", "bolt", true); }},
+    {"Skill/UltraSanji", [](engine::Engine& e) { return Pictured<UltraSanji>(e, "UltraSanji", "spark_gold", true); }},
+    {"Skill/UltraTruks", [](engine::Engine& e) { return Pictured<UltraTruks>(e, "UltraTruks", "spark_gold", true); }},
+    {"Skill/KameHashirama", [](engine::Engine& e) { return Volley<KameHashirama>(e, "KameHashirama", "Unit/Shot"); }},
+    {"Skill/UltraDS", [](engine::Engine& e) { return Volley<UltraDS>(e, "UltraDS", "Unit/Shot"); }},
+    {"Skill/UltraSasuke", [](engine::Engine&) { auto r = Root("UltraSasuke"); r->Add<UltraSasuke>().unit = "Unit/Drop"; return r; }},
+    {"Skill/UltraMinato", [](engine::Engine& e) { return Pair<UltraMinato>(e, "UltraMinato"); }},
+    {"Skill/UltraZeno", [](engine::Engine& e) { return Pair<UltraZeno>(e, "UltraZeno"); }},
+    {"Unit/Shot", [](engine::Engine& e) { return Unit<UltraSkillUnit>(e, "Shot", "ki_ball_green", 0, [](auto& u) { u.speed = 700, u.height = 14, u.timeLeft = 1.5f; }); }},
+    {"Unit/Drop", [](engine::Engine& e) { return Unit<UltraSasukeUnit>(e, "Drop", "blade", -90, [](auto& u) { u.speed = 650, u.height = 16; }); }},
+    {"Unit/Split", [](engine::Engine& e) { return Unit<UltraSkillUnit1>(e, "Split", "beam_head_cyan", 0, [](auto& u) { u.speed = 0, u.height = 40, u.hitCount = 3, u.timeLeft = 1; }); }},
+    {"Unit/Finisher", [](engine::Engine& e) { return Unit<UltraSkillUnit1>(e, "Finisher", "beam_head_gold", 0, [](auto& u) { u.speed = 500, u.height = 30, u.hitCount = 5, u.timeLeft = 2; }); }},
 };
 // clang-format on
 
