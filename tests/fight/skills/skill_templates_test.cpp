@@ -34,6 +34,23 @@ TEST_F(SkillTemplatesTest, EverySkillPlaysACast) {
   EXPECT_FALSE(computer->taken.empty());
 }
 
+// Every projectile a hero definition names is a skill template.
+TEST_F(SkillTemplatesTest, EveryHerosProjectilesAreSkills) {
+  int named = 0;
+  for (const std::string& name : engine::Templates::Names()) {
+    bool heroes = name.starts_with("kiblast_") || name.starts_with("beam_") || name.starts_with("ultimate_");
+    if (!heroes) continue;
+    SCOPED_TRACE(name);
+    ++named;
+    auto tree = engine::Templates::Build(engine, name);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->GetAllInChildren<BaseSkill>(true).size(), 1u);
+  }
+  EXPECT_GT(named, 0);
+  for (const char* name : {"kiblast_rivan", "beam_sayelle", "ultimate_zephine"})
+    EXPECT_TRUE(engine::Templates::Has(name));
+}
+
 // The launcher the casting states use: from a pool or made anew, the skill is placed, aimed and started with its
 // owner, pushed by id, and taken back by id.
 TEST_F(SkillTemplatesTest, LauncherStartsPushesAndTakesBack) {
