@@ -233,7 +233,7 @@ const engine::TemplateRegistrar kTemplates[] = {
     {"Skill/KameHitsugaya", [](engine::Engine&) { auto r = Root("KameHitsugaya"); r->Add<KameHitsugaya>().kiBlast = "Skill/KiBlast"; return r; }},
     {"Skill/UltimateSado", [](engine::Engine& e) { return Pictured<UltimateSado>(e, "UltimateSado", "fist"); }},
     {"Skill/UltimateItachi", [](engine::Engine& e) { return Pictured<UltimateItachi>(e, "UltimateItachi", "spark_rose", true); }},
-    {"Skill/CounterKi", [](engine::Engine& e) { auto r = Ball<CounterKi>(e, "CounterKi", "gold"); r->tag = ""; return r; }},
+    {"Skill/CounterKi", [](engine::Engine& e) { return Ball<CounterKi>(e, "CounterKi", "gold"); }},
     {"Skill/FingerBeam", [](engine::Engine& e) { return Beam<FingerBeam>(e, "FingerBeam", "violet"); }},
     {"Skill/HitsugayaUltimate", [](engine::Engine& e) { return Pictured<HitsugayaUltimate>(e, "HitsugayaUltimate", "spark_cyan", true); }},
     {"Skill/UltraKakashi", [](engine::Engine& e) { return Pictured<UltraKakashi>(e, "UltraKakashi", "bolt", true); }},

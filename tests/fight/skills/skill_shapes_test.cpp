@@ -5,6 +5,7 @@
 #include "fight/skills/special_skills.h"
 #include "fight/skills/strike_units.h"
 #include "fight/skills/ultimate_skills.h"
+#include "fight/skills/ultra_strikes.h"
 #include "skill_fixture.h"
 
 namespace skyrend {
@@ -114,6 +115,32 @@ TEST_F(SkillShapesTest, FallingUnitThatMissesBurstsOnTheGround) {
   Steps(40);
   EXPECT_EQ(scene().FindRoot("Drop"), nullptr);
   EXPECT_TRUE(computer->taken.empty());
+}
+
+}  // namespace
+}  // namespace skyrend
+
+namespace skyrend {
+namespace {
+
+// The dash runs right up to the arena's edge; the charge stops 40 units short of it.
+TEST_F(SkillShapesTest, DashesStopAtTheirEdges) {
+  human->node().position = {380, 300};
+  computer->node().position = {-400, 300};
+  auto& dash = Skill<UltraKakashi>(*human, human->position());
+  dash.space = 400;
+  dash.speed = 2000;
+  dash.StartSkill(*human);
+  Steps(30);
+  EXPECT_NEAR(human->position().x, 500, 1e-3);
+
+  human->node().position = {380, 300};
+  auto& charge = Skill<UltraSanji>(*human, human->position());
+  charge.speed = 600;
+  charge.StartSkill(*human);
+  Steps(60);
+  EXPECT_GE(charge.node().WorldPosition().x, 460);
+  EXPECT_LT(charge.node().WorldPosition().x, 460 + 600 / 60.f + 1e-3);
 }
 
 }  // namespace
