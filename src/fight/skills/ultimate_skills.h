@@ -62,7 +62,6 @@ class UltimateItachi final : public BaseSkill {
 
  protected:
   void Step(float dt) override;
-  void OnDisable() override {}  // its template has no end actions
 };
 
 }  // namespace skyrend
