@@ -54,6 +54,7 @@ void Input::FocusLost() {
     if (p.down) {
       p.down = false;
       p.released = true;
+      p.cancelled = true;
     }
   for (auto& k : keys_)
     if (k.down) {

@@ -77,8 +77,9 @@ struct Pointer {
   Vec2 position;
   Vec2 pressPosition;
   bool down = false;
-  bool pressed = false;   // touched the screen since the last step
-  bool released = false;  // left the screen since the last step
+  bool pressed = false;    // touched the screen since the last step
+  bool released = false;   // left the screen since the last step
+  bool cancelled = false;  // released by a loss of focus, not by the finger: it presses nothing
 };
 
 /// What the player did, as the steps see it. The platform feeds it events in pixels; a press is latched until a step
