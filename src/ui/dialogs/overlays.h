@@ -1,0 +1,22 @@
+#pragma once
+#include <functional>
+
+#include "engine/scene/component.h"
+
+namespace skyrend {
+
+/// What the dialog stack needs of the language chooser, whose own file says what it shows.
+class LanguageChooser : public engine::Component {
+ public:
+  bool isShow = false;
+  virtual void Show(std::function<void()> callback) = 0;
+  virtual void Hide() = 0;
+};
+
+/// A popup shown by name outside the stacks (a battle's result, a tournament win): it knows its own content.
+class ShownPopup : public engine::Component {
+ public:
+  virtual void Show() = 0;
+};
+
+}  // namespace skyrend
