@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/templates/templates.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/overlays.h"
 #include "ui/views/game_data.h"
 #include "ui/views/layout_template.h"
 
@@ -168,6 +169,9 @@ void WarningDialog::OnShow(const std::string& title) {
   if (_anim) {
     _anim->Stop();
     _anim->Play("Show");
+  } else if (engine::Node* banner = layout ? layout->FindNode("banner") : nullptr) {
+    banner->scale = {0.6f, 0.6f};
+    engine::Tweens::In(engine()).Scale(*banner, {1, 1}, 0.35f).SetEase(engine::Ease::OutBack);
   }
 }
 
@@ -183,6 +187,10 @@ void RegisterDialog(const char* name) {
   engine::Templates::Register(std::string(DialogManager::kTemplateRoot) + "/" + name,
                               [name](engine::Engine& engine) { return BuildFromLayout<D>(engine, name); });
 }
+
+const engine::TemplateRegistrar loadingIAP("ui/Popup/LoadingIAP", [](engine::Engine& engine) {
+  return BuildFromLayout<PlainOverlay>(engine, "LoadingIAP");
+});
 
 const engine::TemplateRegistrar warning("ui/Popup/PopupWarning", [](engine::Engine& engine) {
   return BuildFromLayout<WarningDialog>(engine, "PopupWarning");

@@ -1,6 +1,9 @@
 #pragma once
 #include <functional>
 
+#include <memory>
+
+#include "engine/canvas/layout.h"
 #include "engine/scene/component.h"
 
 namespace skyrend {
@@ -17,6 +20,13 @@ class LanguageChooser : public engine::Component {
 class ShownPopup : public engine::Component {
  public:
   virtual void Show() = 0;
+};
+
+/// An overlay that is only a picture from its layout (the purchase wait).
+class PlainOverlay final : public engine::Component {
+ public:
+  std::unique_ptr<engine::Layout> layout;
+  void Bind() {}
 };
 
 }  // namespace skyrend
