@@ -4,6 +4,8 @@
 #include "app/game.h"
 #include "engine/engine.h"
 #include "engine/ports/null_ports.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/sdl/ttf_fonts.h"
 #include "platform/store/sqlite_storage.h"
 #include "platform/web/curl_web.h"
 #include "playtest.h"
@@ -33,6 +35,18 @@ Game::Game(Options options)
       web_(std::make_unique<engine::CurlWeb>()) {
   device_->language = options_.language;
   stepMicros_.reserve(1 << 16);
+  // `shot` draws through the real renderer and fonts; a machine that cannot draw at all keeps the silent one.
+  auto window = std::make_unique<engine::SdlWindow>();
+  std::string error;
+  if (window->Open({.width = options_.width, .height = options_.height, .hidden = true, .offscreen = true}, error)) {
+    window_ = std::move(window);
+    fonts_ = std::make_unique<engine::TtfFonts>();
+  }
+}
+
+engine::RenderPort& Game::render() {
+  if (window_) return window_->render();
+  return *render_;
 }
 
 Game::~Game() = default;
@@ -47,7 +61,8 @@ void Game::Start() {
   engine::Platform platform;
   platform.clock = &clock_;
   platform.storage = storage_.get();
-  platform.render = render_.get();
+  platform.render = &render();
+  if (fonts_) platform.fonts = fonts_.get();
   platform.web = web_.get();
   platform.device = device_.get();
   platform.assetRoot = AssetRoot();

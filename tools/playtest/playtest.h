@@ -27,6 +27,9 @@ class SettingsStore;
 namespace engine {
 class SqliteStorage;
 class CurlWeb;
+class RenderPort;
+class SdlWindow;
+class TtfFonts;
 }  // namespace engine
 
 namespace playtest {
@@ -63,7 +66,8 @@ class Game {
   const Options& options() const { return options_; }
   engine::SqliteStorage& storage() { return *storage_; }
   engine::ManualClock& clock() { return clock_; }
-  engine::NullRender& render() { return *render_; }
+  /// The offscreen renderer with the game's fonts when the machine can draw, else one that draws nothing.
+  engine::RenderPort& render();
   bool started() const { return engine_ != nullptr; }
   /// The running engine; a command that needs one fails until `start`.
   engine::Engine& engine();
@@ -95,6 +99,8 @@ class Game {
   engine::ManualClock clock_;
   std::unique_ptr<engine::SqliteStorage> storage_;
   std::unique_ptr<engine::NullRender> render_;
+  std::unique_ptr<engine::SdlWindow> window_;
+  std::unique_ptr<engine::TtfFonts> fonts_;
   std::unique_ptr<engine::NullDevice> device_;
   std::unique_ptr<engine::CurlWeb> web_;
   std::unique_ptr<engine::Engine> engine_;

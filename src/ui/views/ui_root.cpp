@@ -21,6 +21,7 @@ engine::Node& Layer(engine::Node& root, const char* name) {
 
 UIRoot& UIRoot::Of(engine::Engine& engine) {
   if (UIRoot* found = engine.persistentScene().FindObjectOfType<UIRoot>()) return *found;
+  engine::CanvasOf(engine);  // the menus are drawn and touched through it
   engine::Node& canvas = engine::Canvas::CreateRoot(engine.persistentScene(), "UI", kSortingOrder);
   UIRoot& root = canvas.Add<UIRoot>();
   root.Build();
