@@ -151,5 +151,16 @@ TEST_F(Menus, FadeOverlayWaitsItsFullTimeAndPutsItselfAway) {
   EXPECT_FALSE(fade.isShown());
 }
 
+// A switch under the fade that finds no screen must not leave the player under an opaque overlay.
+TEST_F(Menus, TheFadeNeverOutlivesASwitchThatFailedOrForgotIt) {
+  LoadUIView& fade = LoadUIView::I();
+  fade.StartoadView([] { ViewManager::SwitchView(ViewIndex::SelectLevelView); });
+  Seconds(0.8);
+  EXPECT_FALSE(fade.isShown());
+  fade.StartoadView([] { ViewManager::SwitchView(ViewIndex::MenuView); });  // Menu does not fade it out itself
+  Seconds(0.8);
+  EXPECT_FALSE(fade.isShown());
+}
+
 }  // namespace
 }  // namespace skyrend::testing

@@ -26,18 +26,29 @@ void LoadUIView::StartoadView(std::function<void()> callback) {
   node().SetActive(true);
   node().SetAsLastSibling();
   fadingOut_ = false;
-  Fade(1).OnComplete([callback = std::move(callback)] {
+  fadingIn_ = true;
+  Fade(1).OnComplete([this, callback = std::move(callback)] {
+    fadingIn_ = false;
     if (callback) callback();
   });
 }
 
 void LoadUIView::EndLoadView(std::function<void()> callback) {
+  fadingIn_ = false;
   fadingOut_ = true;
   Fade(0).OnComplete([this, callback = std::move(callback)] {
     fadingOut_ = false;
     if (callback) callback();
     node().SetActive(false);
   });
+}
+
+}  // namespace skyrend
+
+namespace skyrend {
+
+void LoadUIView::ReleaseIfStranded() {
+  if (isShown() && !fadingIn_ && !fadingOut_) EndLoadView();
 }
 
 }  // namespace skyrend

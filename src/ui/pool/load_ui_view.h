@@ -24,7 +24,11 @@ class LoadUIView final : public engine::Component {
   void EndLoadView(std::function<void()> callback = nullptr);
   /// Up, or fading.
   bool isShown() const;
+  bool isFadingIn() const { return fadingIn_; }
   bool isFadingOut() const { return fadingOut_; }
+  /// Fades out an overlay that stands opaque with nobody left to take it away (a screen that failed to come, or
+  /// forgot to), so that it never keeps the player from the screen under it.
+  void ReleaseIfStranded();
 
  protected:
   void Awake() override;
@@ -32,6 +36,7 @@ class LoadUIView final : public engine::Component {
  private:
   engine::Tween Fade(float alpha);
   engine::Tween fade_;
+  bool fadingIn_ = false;
   bool fadingOut_ = false;
 };
 

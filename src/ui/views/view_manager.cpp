@@ -9,6 +9,7 @@
 #include "engine/templates/templates.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/overlays.h"
+#include "ui/pool/load_ui_view.h"
 #include "ui/views/ui_root.h"
 
 namespace skyrend {
@@ -182,6 +183,7 @@ void ViewManager::LoadNextView() {
   if (!view) {
     engine::LogError("[ViewManager] Not found {}", ViewIndexName(currentViewIndex));
     if (screen) screen->SetActive(false);
+    UIRoot::Of(engine()).fade().ReleaseIfStranded();
     return;
   }
   nextView = view;
@@ -201,6 +203,7 @@ engine::Routine ViewManager::WalkInRoutine() {
   co_await wait;
   if (View* view = currentView.get()) view->WalkedIn();
   if (switchAction) switchAction();
+  UIRoot::Of(engine()).fade().ReleaseIfStranded();
 }
 
 engine::Node* ViewManager::ShowPopup(engine::Ref<engine::Node>& cached, const char* name) {
