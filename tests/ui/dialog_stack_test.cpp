@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -6,6 +7,7 @@
 #include "menus.h"
 #include "ui/dialogs/generic_dialogs.h"
 #include "ui/dialogs/tool_tip.h"
+#include "ui/widgets/top_ui_menu.h"
 
 namespace skyrend::testing {
 namespace {
@@ -14,7 +16,11 @@ namespace {
 class TracedDialog final : public BaseDialog {
  public:
   std::string name;
-  void Setup(const DialogParams*) override { calls.push_back(name + ".Setup"); }
+  void Setup(const DialogParams* params) override {
+    calls.push_back(name + ".Setup");
+    if (auto* shop = dynamic_cast<const PopupIapParams*>(params))
+      calls.push_back("panel " + std::to_string(shop->targetPanel));
+  }
   void WalkIn() override {
     BaseDialog::WalkIn();
     calls.push_back(name + ".WalkIn");
@@ -34,6 +40,8 @@ engine::TemplateBuilder Traced(std::string name, bool skipDevice = false) {
 
 const engine::TemplateRegistrar achievement("ui/Dialog/AchievementDialog", Traced("A"));
 const engine::TemplateRegistrar shop("ui/Dialog/PopupIAP", Traced("B"));
+const engine::TemplateRegistrar life("ui/Dialog/PopupLife", Traced("Life"));
+const engine::TemplateRegistrar spin("ui/Dialog/PopupTicketSpin", Traced("Spin"));
 const engine::TemplateRegistrar booster("ui/Dialog/BoosterDialog", Traced("Booster", true));
 
 std::vector<std::string> Open(DialogManager& dialogs) { return dialogs.ShownNames(); }
@@ -174,6 +182,28 @@ TEST_F(Menus, MessageWithOptionClosesBeforeItsActionAndKeepsOneListener) {
   dialog->optionButton->onClick.Emit();
   EXPECT_EQ(seen, std::vector<std::string>{"second:0"});
   EXPECT_EQ(Open(dialogs), std::vector<std::string>{"AchievementDialog"});
+}
+
+// Each balance opens its own shop panel or dialog, and the bar aims the fly-ins at its icons once it is laid out.
+TEST_F(Menus, CurrencyBarOpensTheMatchingShopAndAimsTheFlyIns) {
+  engine::Node& screen = engine::Canvas::CreateRoot(*engine.activeScene(), "screen");
+  TopUIMenu& bar = TopUIMenu::Create(screen);
+  Steps(2);
+  const engine::Vec2 coin = DialogManager::I().vtTargetCoin;
+  EXPECT_GT(coin.x, 0);
+  EXPECT_EQ(coin, bar.vtCoin->worldRect().Center());
+  EXPECT_NE(DialogManager::I().vtTargetDogtag, coin);
+  const std::pair<const char*, std::vector<std::string>> taps[] = {
+      {"btnCoin", {"B.Setup", "panel 2", "B.WalkIn"}},
+      {"btnGem", {"B.Setup", "panel 1", "B.WalkIn"}},
+      {"btnLife", {"Life.Setup", "Life.WalkIn"}},
+      {"btnTicketSpin", {"Spin.Setup", "Spin.WalkIn"}},
+  };
+  for (auto& [button, expected] : taps) {
+    calls.clear();
+    bar.layout()->Bind<engine::Button>(button)->onClick.Emit();
+    EXPECT_EQ(calls, expected) << button;
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ engine::Vec2 CentreOf(const engine::Ref<engine::RectTransform>& icon) { return i
 }  // namespace
 
 TopUIMenu& TopUIMenu::Create(engine::Node& parent) {
+  DialogManager::I();  // the bar aims at the run's dialog stack, which brings the canvas that lays the bar out
   engine::Node& root = parent.CreateChild("TopUIMenu");
   root.Add<engine::RectTransform>().Stretch();
   auto bar = engine::Layout::Load(parent.engine(), "TopUIMenu", root);

@@ -22,6 +22,8 @@ class TopUIMenu final : public engine::Component {
   /// Builds the bar from its layout under `parent`; the bar owns the layout.
   static TopUIMenu& Create(engine::Node& parent);
 
+  engine::Layout* layout() const { return layout_.get(); }
+
   void OnShowCoinPacks();
   void OnShowGemPacks();
   void OnShowTicket();
