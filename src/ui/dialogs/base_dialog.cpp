@@ -40,7 +40,13 @@ void BaseDialog::OnBack() {
 // Deactivation is the one place a dialog counts as closed, whoever deactivates it.
 void BaseDialog::OnDisable() {
   isShow = false;
-  onClose.Run();
+  if (!quietly_) onClose.Run();
+}
+
+void BaseDialog::PutAway() {
+  quietly_ = true;
+  node().SetActive(false);
+  quietly_ = false;
 }
 
 engine::Text* BaseDialog::BindText(const std::string& name, const std::string& key, LocalizeMono::TypeText type) {

@@ -61,6 +61,8 @@ class BaseDialog : public engine::Component {
   void PlayOpen();
   void PlayClose(std::function<void()> whenGone);
   bool closing() const { return closing_; }
+  /// Puts the dialog away without running its close actions again (they ran when it left the stack).
+  void PutAway();
   /// Keeps a button's click for the dialog's life.
   void OnClick(const std::string& button, std::function<void()> action);
 
@@ -77,6 +79,7 @@ class BaseDialog : public engine::Component {
   std::vector<engine::Connection> clicks_;
   engine::Tween fade_, pop_;
   bool closing_ = false;
+  bool quietly_ = false;
 };
 
 }  // namespace skyrend

@@ -162,7 +162,7 @@ void DialogManager::_Hide(BaseDialog* dialog, std::function<void()> callback) {
   dialog->isShow = false;
   engine::Ref<BaseDialog> closed = dialog;
   dialog->PlayClose([closed] {
-    if (closed && !closed->isShow) closed->node().SetActive(false);
+    if (closed && !closed->isShow) closed->PutAway();
   });
   actions.Run();
   if (!dialogStack.empty()) {

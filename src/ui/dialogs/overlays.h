@@ -22,6 +22,12 @@ class ShownPopup : public engine::Component {
   virtual void Show() = 0;
 };
 
+/// The daily gift popup, made afresh for each showing.
+class DailyGiftPopup : public engine::Component {
+ public:
+  virtual void Show(std::function<void()> claimCallback, std::function<void(bool)> onClose) = 0;
+};
+
 /// An overlay that is only a picture from its layout (the purchase wait).
 class PlainOverlay final : public engine::Component {
  public:

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "core/match/game_manager.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -80,6 +81,26 @@ void ViewManager::Awake() {
   view_Pool->tfParent = &node();
   for (const ViewName& view : kViews)
     if (view.hasTemplate) view_Pool->uIPoolObjects.push_back({view.name, false, {}});
+  engine::Node& medal = node().CreateChild("tfMedal");
+  medal.Add<engine::RectTransform>().Pin({0, 0}, {1, 1});
+  tfMedal = &medal;
+}
+
+// A start screen set before the manager runs is shown once it does.
+void ViewManager::Start() {
+  if (currentViewIndex != ViewIndex::None && !switched_) SwitchView(currentViewIndex);
+}
+
+engine::Connection ViewManager::Follow(GameManager& match, std::function<void()> afterSwitch) {
+  return match.OnSwitchView.Connect([afterSwitch](ViewIndex id, std::shared_ptr<ViewParams> params) {
+    SwitchView(id, std::move(params), afterSwitch);
+  });
+}
+
+void ViewManager::ShowPopupDailyGift(std::function<void()> claimCallback, std::function<void(bool)> onClose) {
+  engine::Node* popup = engine::Instantiate("ui/Popup/PopupDailyGift", node());
+  if (auto* gift = popup ? popup->Get<DailyGiftPopup>() : nullptr)
+    gift->Show(std::move(claimCallback), std::move(onClose));
 }
 
 void ViewManager::SwitchView(ViewIndex viewID, std::shared_ptr<ViewParams> viewParams, std::function<void()> action) {
@@ -123,6 +144,7 @@ void ViewManager::StopSwitching() {
 
 void ViewManager::_SwitchView(ViewIndex viewID, std::shared_ptr<ViewParams> viewParams, std::function<void()> action) {
   StopSwitching();
+  switched_ = true;
   currentViewIndex = viewID;
   paramSwitchView = std::move(viewParams);
   switchAction = std::move(action);

@@ -8,12 +8,15 @@
 #include "core/match/view_index.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/signal.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "ui/pool/ui_pooling.h"
 #include "ui/views/view.h"
 
 namespace skyrend {
+
+class GameManager;
 
 /// The template name of a screen number ("MenuView"); null for the numbers that have no screen of their own.
 const char* ViewTemplateName(ViewIndex id);
@@ -32,6 +35,8 @@ class ViewManager final : public engine::Component {
   ViewIndex currentViewIndex = ViewIndex::None;
   engine::Vec2 standByPos{-1000000, 0};
   engine::Vec2 originPos{0, 0};
+  /// Where the daily tasks' medal lands; the task panel moves it onto its own medal icon.
+  engine::Ref<engine::Node> tfMedal;
   std::function<void()> switchAction;
   engine::Ref<View> currentView;
   engine::Ref<View> nextView;
@@ -63,12 +68,18 @@ class ViewManager final : public engine::Component {
   engine::Node* ShowLose() { return ShowPopup(_PopupLose, "ui/Popup/PopupLose"); }
   engine::Node* ShowRevive() { return ShowPopup(_PopupRevive, "ui/Popup/PopupRevive"); }
   void OnResetPopup();
+  /// A new daily gift popup under the manager for each call.
+  void ShowPopupDailyGift(std::function<void()> claimCallback, std::function<void(bool)> onClose);
+  /// Follows the match set-up's requests for a screen (a finished battle's, the menu's first); `afterSwitch` runs
+  /// once each requested screen has walked in. The caller holds the connection.
+  static engine::Connection Follow(GameManager& match, std::function<void()> afterSwitch);
   /// The result popups now up, by template name.
   std::vector<std::string> ShownPopups() const;
   void UnloadResources(int) {}
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:
@@ -83,6 +94,7 @@ class ViewManager final : public engine::Component {
 
   engine::Ref<UIPooling> view_Pool;
   engine::RoutineId walkOut_{}, walkIn_{};
+  bool switched_ = false;
   engine::Ref<engine::Node> _PopupWin, _PopupLose, _PopupRevive;
 };
 
