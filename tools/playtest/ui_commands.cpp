@@ -79,10 +79,19 @@ bool ShowPopup(Game& game, const std::string& name) {
   return true;
 }
 
+// Before start-up has read the texts, `show` reads them itself, in the column of the device's language.
+void LoadTexts(Game& game) {
+  engine::Localization& texts = engine::LocalizationOf(game.engine());
+  if (!texts.languages().empty()) return;
+  texts.Load(game.engine().resources());
+  const std::pair<int, const char*> columns[] = {{22, "Japan"}, {28, "BDN"}, {34, "TBN"}, {39, "VietNam"}};
+  for (auto [number, column] : columns)
+    if (game.options().language == number) texts.SetLanguage(column);
+}
+
 void Show(Game& game, const Arguments& args, Json& answer) {
   const std::string& name = args.At(0, "NAME");
-  engine::Engine& running = game.engine();
-  if (engine::LocalizationOf(running).languages().empty()) engine::LocalizationOf(running).Load(running.resources());
+  LoadTexts(game);
   if (ViewIndex view = skyrend::ViewIndexOf(name); view != ViewIndex::None) {
     if (!engine::Templates::Has(std::string(skyrend::ViewManager::kTemplateRoot) + "/" + name))
       throw CommandError("no screen has the template " + name + " yet");

@@ -22,6 +22,8 @@ class View : public engine::Component {
   /// The screen's built layout, when it has one; the screen binds its nodes from it.
   std::unique_ptr<engine::Layout> layout;
 
+  /// The device's Back key, when no dialog or tooltip is open and no purchase waits. The screen switcher reads the
+  /// key once a step for every screen, so a screen never reads it itself; it only says here what Back means.
   virtual void OnBack() {}
   virtual void Setup(const ViewParams* params);
   virtual void Refresh() {}
