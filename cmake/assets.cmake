@@ -105,6 +105,24 @@ foreach(kind IN ITEMS tables text layouts rigs effects)
   endif()
 endforeach()
 
+# The texts of every language, kept by topic under text/localization/, merged into the one table the game reads.
+file(GLOB text_sources CONFIGURE_DEPENDS ${ASSET_SOURCE}/text/localization/*.json)
+add_custom_command(
+  OUTPUT ${ASSET_OUT}/text/Localization.json
+  COMMAND ${PYTHON} ${ASSET_TOOLS}/localization.py ${ASSET_OUT}/text/Localization.json ${text_sources}
+  DEPENDS ${text_sources} ${ASSET_TOOLS}/localization.py
+  COMMENT "Merging the texts")
+list(APPEND asset_outputs ${ASSET_OUT}/text/Localization.json)
+
+# The theme's styles, kept by topic under layouts/theme/, merged into the one theme that layouts are styled by.
+file(GLOB theme_sources CONFIGURE_DEPENDS ${ASSET_SOURCE}/layouts/theme/*.xml)
+add_custom_command(
+  OUTPUT ${ASSET_OUT}/layouts/theme.xml
+  COMMAND ${PYTHON} ${ASSET_TOOLS}/theme.py ${ASSET_OUT}/layouts/theme.xml ${theme_sources}
+  DEPENDS ${theme_sources} ${ASSET_TOOLS}/theme.py
+  COMMENT "Merging the theme")
+list(APPEND asset_outputs ${ASSET_OUT}/layouts/theme.xml)
+
 # The tables must also hold what the game expects of them: a fault stops the build with its file and record.
 file(GLOB_RECURSE table_files CONFIGURE_DEPENDS ${ASSET_SOURCE}/tables/*.json ${ASSET_SOURCE}/text/*.json)
 add_custom_command(

@@ -1,0 +1,90 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/catalogue/character_info.h"
+#include "core/types.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace skyrend {
+
+class BaseCharacter;
+class ConfigAI;
+class ConfigFighter;
+class ConfigHeroData;
+class GameManager;
+struct BaseCharInfo;
+
+/// The strip of the battle HUD that shows one side: the active member's bars and avatar, the hit counter, and the
+/// buttons of the members waiting their turn. Each button stands for one member (its slot index).
+class FighterHud {
+ public:
+  virtual ~FighterHud() = default;
+  virtual void SetHp(float fraction) { (void)fraction; }
+  virtual void SetKi(float ki, float maxKi) { (void)ki, (void)maxKi; }
+  virtual void ShowHit() {}
+  virtual void SetAvatar(int id, bool isHero) { (void)id, (void)isHero; }
+  virtual int ButtonCount() const { return 0; }
+  /// The member index button `button` now stands for.
+  virtual int ButtonMember(int button) const { return button + 1; }
+  /// Button `button` stands for member `member` from now on; pressing it calls `choose` with that member. A switch
+  /// calls this from inside the pressed button's own action, so a button runs a copy of its action.
+  virtual void ShowButton(int button, int member, const BaseCharInfo& info, float hpFraction,
+                          std::function<void(int)> choose) {
+    (void)button, (void)member, (void)info, (void)hpFraction, (void)choose;
+  }
+  virtual void HideButton(int button) { (void)button; }
+  virtual void StartSwitchCooldown(int button) { (void)button; }
+};
+
+/// The pictures and sounds of one fighter: its effects, its rank aura and its voice. The fighter only says what
+/// happened; how it looks and sounds is decided here.
+class FighterFx {
+ public:
+  virtual ~FighterFx() = default;
+  virtual void SpawnHeroChangeFX(engine::Vec2 at) { (void)at; }
+  virtual void SpawnBlockFX(engine::Vec2 at, engine::Vec2 direction) { (void)at, (void)direction; }
+  /// A hit effect of this fighter's pool, at a world position.
+  virtual void SpawnHitFX(const HitData& hit, engine::Vec2 at) { (void)hit, (void)at; }
+  virtual void ShowRankAura(ERank rank) { (void)rank; }
+  virtual void PlaySound(SoundIndex sound) { (void)sound; }
+  /// Every sound of the fighter holds still while the battle is paused.
+  virtual void PauseSounds(bool paused) { (void)paused; }
+  /// The active member's sounds, after a member switch.
+  virtual void LoadSounds(const std::vector<SoundData>& sounds) { (void)sounds; }
+};
+
+/// What the fighters of one battle share and read from around them: the match set-up, the tables, the player's
+/// talents, whether the fight is on, and the battle's reactions to what a fighter does. The battle owns it; any
+/// part left empty is simply not there (a test fight has no HUD and no camera).
+struct FightContext {
+  GameManager* game = nullptr;
+  ConfigHeroData* heroes = nullptr;
+  const ConfigFighter* fighters = nullptr;  // the opponent records, by opponent id
+  const ConfigAI* ai = nullptr;
+  /// An opponent's fight definition by its record's level_data.
+  std::function<std::optional<CharacterInfo>(const std::string& levelData)> loadOpponent;
+  /// The player's value of a talent at the level learned; 0 for one not learned.
+  std::function<float(ETalent)> talent;
+  /// The human side's fighter, whose figures the opponent formulas scale by.
+  engine::Ref<BaseCharacter> human;
+
+  bool isFighting = false;
+  /// The ultimate-skill tutorial lets the computer take damage in training mode.
+  bool ultraTutorial = false;
+  std::function<void()> hideControls, showControls;
+  /// The camera shakes for a hit; harder for a hard one.
+  std::function<void(bool hard)> shakeCamera;
+  /// A short haptic pulse on the human side; it checks the vibration setting itself.
+  std::function<void()> hapticPulse;
+
+  float Talent(ETalent which) const { return talent ? talent(which) : 0.f; }
+  bool IsTutorial() const;
+  GameMode Mode() const;
+  OpponentScaling Scaling() const;
+};
+
+}  // namespace skyrend
