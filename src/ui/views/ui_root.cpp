@@ -1,5 +1,6 @@
 #include "ui/views/ui_root.h"
 
+#include "core/scenes/loading_screens.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
@@ -31,7 +32,9 @@ UIRoot& UIRoot::Of(engine::Engine& engine) {
 void UIRoot::Build() {
   views_ = &Layer(node(), "ViewManager").Add<ViewManager>();
   dialogs_ = &Layer(node(), "DialogManager").Add<DialogManager>();
-  engine::Node& overlay = Layer(node(), "LoadUIView");
+  // The fade belongs with the loading screens, above every screen and dialog, in the place kept for it there.
+  GlobalGUI& global = GlobalGUI::I();
+  engine::Node& overlay = Layer(global.uiOverlay ? *global.uiOverlay : node(), "Fade");
   auto& cover = overlay.Add<engine::Image>();
   cover.color = engine::Color::Hex(0x120d3a);  // the night of the menus' sky, so a change never flashes
   overlay.Add<engine::CanvasGroup>().alpha = 0;

@@ -9,8 +9,9 @@ class DialogManager;
 class LoadUIView;
 class ViewManager;
 
-/// The menus' canvas for the whole run: screens at the bottom, dialogs above them, the fade overlay on top. It lives
-/// in the scene that survives scene loads, so a dialog or a claim in flight outlives the scene it was opened in.
+/// The menus' canvas for the whole run: screens at the bottom, dialogs above them; the fade overlay sits above both,
+/// with the loading screens. It lives in the scene that survives scene loads, so a dialog or a claim in flight
+/// outlives the scene it was opened in.
 class UIRoot final : public engine::Component {
  public:
   static constexpr int kSortingOrder = 10;
