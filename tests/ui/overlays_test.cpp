@@ -38,7 +38,7 @@ TEST(Balloons, GoAboveLowPointsWithThePointerFlippedAndItemsStayOnScreen) {
 
 TEST_F(Menus, ItemBalloonShowsTheTierOfAStoneAndClosesOnItsTimer) {
   int hidden = 0;
-  ToolTipItem& tip = DialogManager::I().ShowToolTipItem(
+  ToolTipItem& tip = *DialogManager::I().ShowToolTipItem(
       {640, 700}, {CurrencyType::STONE, 3, 3}, [&] { ++hidden; }, 2);
   EXPECT_EQ(tip.imgIcon->spriteName(), "ui/stone_3");
   EXPECT_EQ(tip.txtValue->text, "x3");

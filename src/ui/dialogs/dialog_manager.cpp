@@ -143,32 +143,29 @@ void DialogManager::HideAndRun(BaseDialog* dialog, std::function<void()> callbac
   self._Hide(dialog, std::move(callback));
 }
 
+bool DialogManager::IsTop(BaseDialog& dialog) const {
+  if (&dialog == currentDialog.get()) return true;
+  engine::LogError("[DialogManager] Hide wrong dialog!!!");
+  engine::LogError("Current dialog: {}", DialogIndexName(currentDialog ? currentDialog->dialogID : DialogIndex::None));
+  engine::LogError("Hide dialog: {}", DialogIndexName(dialog.dialogID));
+  return false;
+}
+
 // The close actions are taken off the dialog before they run, so that an action which shows the same dialog again
-// keeps the actions its own caller adds.
+// keeps the actions its own caller adds. The dialog fades away after it has left the stack.
 void DialogManager::_Hide(BaseDialog* dialog, std::function<void()> callback) {
-  if (!dialog) return;
-  if (dialog != currentDialog.get()) {
-    engine::LogError("[DialogManager] Hide wrong dialog!!!");
-    engine::LogError("Current dialog: {}",
-                     DialogIndexName(currentDialog ? currentDialog->dialogID : DialogIndex::None));
-    engine::LogError("Hide dialog: {}", DialogIndexName(dialog->dialogID));
-    return;
-  }
+  if (!dialog || !IsTop(*dialog)) return;
   dialog->WalkOut();
   auto it = std::find_if(dialogStack.begin(), dialogStack.end(), [&](auto& d) { return d.get() == dialog; });
   if (it != dialogStack.end()) dialogStack.erase(it);
   CloseActions actions = std::move(dialog->onClose);
   dialog->onClose.Clear();
   dialog->isShow = false;
-  engine::Ref<BaseDialog> closed = dialog;
-  dialog->PlayClose([closed] {
+  dialog->PlayClose([closed = engine::Ref<BaseDialog>(dialog)] {
     if (closed && !closed->isShow) closed->PutAway();
   });
   actions.Run();
-  if (!dialogStack.empty()) {
-    currentDialog = dialogStack.back();
-    if (currentDialog) currentDialog->WalkIn();
-  }
+  if (!dialogStack.empty() && (currentDialog = dialogStack.back())) currentDialog->WalkIn();
   if (callback) callback();
 }
 
@@ -220,18 +217,18 @@ void DialogManager::HidePopupLanguage() {
   if (_popupLanguage) _popupLanguage->Hide();
 }
 
-ToolTip& DialogManager::ShowToolTip(engine::Vec2 pos, const std::string& title, const std::string& info,
+ToolTip* DialogManager::ShowToolTip(engine::Vec2 pos, const std::string& title, const std::string& info,
                                     std::function<void()> hide, float hideTime) {
   ToolTip* tip = Overlay(_toolTip, "ui/Popup/ToolTip");
-  tip->Show(pos, title, info, std::move(hide), hideTime);
-  return *tip;
+  if (tip) tip->Show(pos, title, info, std::move(hide), hideTime);
+  return tip;
 }
 
-ToolTipItem& DialogManager::ShowToolTipItem(engine::Vec2 pos, const GiftItems& item, std::function<void()> hide,
+ToolTipItem* DialogManager::ShowToolTipItem(engine::Vec2 pos, const GiftItems& item, std::function<void()> hide,
                                             float hideTime) {
   ToolTipItem* tip = Overlay(_toolTipItem, "ui/Popup/ToolTipItem");
-  tip->Show(pos, item, std::move(hide), hideTime);
-  return *tip;
+  if (tip) tip->Show(pos, item, std::move(hide), hideTime);
+  return tip;
 }
 
 // The text balloon closes without its hide action; the item balloon closes as if tapped.

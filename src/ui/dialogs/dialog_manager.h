@@ -65,9 +65,10 @@ class DialogManager final : public engine::Component {
   bool HasPopupLanguage() const;
   void ShowPopupLanguage(std::function<void()> callback);
   void HidePopupLanguage();
-  ToolTip& ShowToolTip(engine::Vec2 pos, const std::string& title, const std::string& info, std::function<void()> hide,
+  /// The balloons; null only when their templates are missing.
+  ToolTip* ShowToolTip(engine::Vec2 pos, const std::string& title, const std::string& info, std::function<void()> hide,
                        float hideTime);
-  ToolTipItem& ShowToolTipItem(engine::Vec2 pos, const GiftItems& item, std::function<void()> hide, float hideTime);
+  ToolTipItem* ShowToolTipItem(engine::Vec2 pos, const GiftItems& item, std::function<void()> hide, float hideTime);
   bool IsCloseToolTip();
   void ShowPopupWinTournament();
   void ShowWarning(const std::string& title);
@@ -89,6 +90,8 @@ class DialogManager final : public engine::Component {
  private:
   void _Show(DialogIndex dialogID, std::shared_ptr<DialogParams> params);
   void _Hide(BaseDialog* dialog, std::function<void()> callback);
+  /// Logs, and answers false, when the dialog is not the one on top.
+  bool IsTop(BaseDialog& dialog) const;
   void Claim(GrantKind kind, const std::string& fx, int value, const std::string& location, engine::Vec2 from,
              engine::Vec2 to, std::function<void()> oneDone, std::function<void()> allDone);
   template <class C>
