@@ -13,6 +13,7 @@ struct PopupIapParams : DialogParams {
   int targetPanel = PACKS;
 };
 
+/// A plain message, written by its caller.
 struct MessageDialogParams : DialogParams {
   explicit MessageDialogParams(std::string message = "") : msg(std::move(message)) {}
   std::string msg;
@@ -27,6 +28,7 @@ struct MessageWithOptionDialogParams : DialogParams {
   std::string defaultOption;  // the second caption; empty keeps the last one
 };
 
+/// A question with an action for each answer; both run after the dialog has closed.
 struct YesNoDialogParams : DialogParams {
   std::string msg;
   std::function<void()> OnYesOption;
