@@ -9,6 +9,7 @@
 #include "ui/dialogs/dialog_params.h"
 #include "ui/views/ui_root.h"
 #include "ui/views/view_manager.h"
+#include "ui/widgets/top_ui_menu.h"
 
 namespace playtest {
 namespace {
@@ -68,6 +69,8 @@ bool ShowPopup(Game& game, const std::string& name) {
     dialogs.ShowToolTipItem(centre, {skyrend::CurrencyType::GEM, 35, -1}, nullptr, 0);
   else if (name == "PopupWarning")
     dialogs.ShowWarning(Text(game, "Gem.ShortTitle"));
+  else if (name == "TopUIMenu")
+    skyrend::TopUIMenu::Create(skyrend::UIRoot::Of(game.engine()).node());
   else if (name == "PopupWin")
     skyrend::ViewManager::I().ShowWin();
   else if (name == "PopupLose")

@@ -27,6 +27,7 @@ TopUIMenu& TopUIMenu::Create(engine::Node& parent) {
   TopUIMenu& menu = root.Add<TopUIMenu>();
   menu.layout_ = std::move(bar);
   menu.Bind();
+  menu.OnRefreshItem();  // it was enabled before its texts were bound
   return menu;
 }
 
