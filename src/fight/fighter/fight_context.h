@@ -55,6 +55,36 @@ class FighterFx {
   virtual void PauseSounds(bool paused) { (void)paused; }
   /// The active member's sounds, after a member switch.
   virtual void LoadSounds(const std::vector<SoundData>& sounds) { (void)sounds; }
+
+  // What the states show as they run.
+  /// The after-image trail, in a colour; its copies drawn in front (2) or behind (0) the figure.
+  virtual void RunGhostFx(engine::Color color) { (void)color; }
+  virtual void StopGhostFx() {}
+  virtual void SetGhostSortingOrder(int order) { (void)order; }
+  virtual void ShowAuraTranform(bool shown, engine::Color color) { (void)shown, (void)color; }
+  virtual void ShowAura(bool shown, bool grounded, engine::Color color) { (void)shown, (void)grounded, (void)color; }
+  virtual void ActiveSuperAuraFX() {}
+  virtual void SpawnGroundSmashFX(engine::Vec2 at) { (void)at; }
+  virtual void SpawnMoveFX(engine::Vec2 at, bool flip) { (void)at, (void)flip; }
+  virtual void SpawnSmokeFX(engine::Vec2 at) { (void)at; }
+  virtual void SpawnJumpFX(engine::Vec2 at) { (void)at; }
+
+  // The fighter's pool of effect and skill objects, made from the templates of its definition. A spawned copy is
+  // known by a handle (0: none) until it goes back to the pool.
+  virtual void RegisterTemplate(const std::string& name, int prewarm, int max) { (void)name, (void)prewarm, (void)max; }
+  /// A copy placed at a world point, turned to `degrees`; it goes back by itself after `lifeTime` when above 0.
+  virtual int SpawnFx(const std::string& name, engine::Vec2 at, float degrees, float lifeTime) {
+    (void)name, (void)at, (void)degrees, (void)lifeTime;
+    return 0;
+  }
+  /// A copy that carries a skill, started at once with the fighter as its owner and flying along `direction`.
+  virtual int LaunchSkill(const std::string& name, engine::Vec2 at, engine::Vec2 direction) {
+    (void)name, (void)at, (void)direction;
+    return 0;
+  }
+  /// A tap of the player's pushes the launched skill in its beam clash.
+  virtual void PushSkill(int handle, float speed) { (void)handle, (void)speed; }
+  virtual void ReturnFx(int handle) { (void)handle; }
 };
 
 /// What the fighters of one battle share and read from around them: the match set-up, the tables, the player's
@@ -80,6 +110,22 @@ struct FightContext {
   std::function<void(bool hard)> shakeCamera;
   /// A short haptic pulse on the human side; it checks the vibration setting itself.
   std::function<void()> hapticPulse;
+
+  // The stage of a beam or ultimate cast on the human side.
+  /// Zooms the camera to the human fighter, and back.
+  std::function<void(float zoomSize)> zoomToHuman;
+  std::function<void()> resetZoom, cameraFlash;
+  /// Stops the camera following the fight space while the caster holds it.
+  std::function<void(bool suspended)> suspendFightSpace;
+  std::function<void(bool shown)> highlightHumanSkill, showClashButton;
+
+  // The human side's fall: the battle's end, or the offer of one revive.
+  static constexpr int sMaxReborn = 1;
+  int rebornCounter = 0;
+  std::function<void(bool won)> endBattle;
+  std::function<void()> showRevive;
+  /// The fallen human fighter lies on the ground: the knock-out presentation may start.
+  std::function<void()> showDeadOne;
 
   float Talent(ETalent which) const { return talent ? talent(which) : 0.f; }
   bool IsTutorial() const;
