@@ -9,8 +9,6 @@
 namespace skyrend {
 namespace {
 
-
-
 /// Speed lost over one step, never below standing still.
 float SlowDown(float speed, float loss) { return speed > 0 ? std::max(speed - loss, 0.f) : 0.f; }
 
@@ -28,8 +26,7 @@ void PlayerAtkComboState::LoadData() {
 }
 
 const std::string& PlayerAtkComboState::Animation() const {
-  const std::string* names[] = {&stateData.animATK_0, &stateData.animATK_1, &stateData.animATK_2,
-                                &stateData.animATK_3};
+  const std::string* names[] = {&stateData.animATK_0, &stateData.animATK_1, &stateData.animATK_2, &stateData.animATK_3};
   return *names[std::clamp(_comboIndex, 0, 3)];
 }
 

@@ -152,7 +152,8 @@ void PlayerCastState::SpawnAuras() {
 void PlayerCastState::SpawnPrepares() {
   if (stateData.useDataWithRankUp) {
     size_t r = static_cast<size_t>(player().rankUp);
-    if (spawnPrepareFxIndex == 0 && r < stateData.prepareFx.size() && stateData.prepareFx[r].timeCreate < _runStateTime) {
+    if (spawnPrepareFxIndex == 0 && r < stateData.prepareFx.size() &&
+        stateData.prepareFx[r].timeCreate < _runStateTime) {
       SpawnPrepare(r);
       spawnPrepareFxIndex = 1;
     }
@@ -217,7 +218,8 @@ void PlayerCastState::ReloadState(const ReloadStateParam* reloadData) {
   FightContext& c = p.context();
   if (message->isLosehitFight) {
     if (c.showClashButton) c.showClashButton(false);
-    const HitData* hit = p.GetHitData(kind_.isUltimate ? HitDataIndexName::ULTIMATE_END : HitDataIndexName::ULTIMATE_NORMAL);
+    const HitData* hit =
+        p.GetHitData(kind_.isUltimate ? HitDataIndexName::ULTIMATE_END : HitDataIndexName::ULTIMATE_NORMAL);
     if (hit) p.OnGetHit(*hit, {});
     return;
   }

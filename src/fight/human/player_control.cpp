@@ -75,10 +75,9 @@ void PlayerControl::LoadStateData() {
 /// The states copy the active hero's settings.
 void PlayerControl::LoadKillData() {
   for (BasicState* state : {states.idleState.get(), states.moveState.get(), states.atkComboState[0].get(),
-                            states.atkComboState[1].get(), states.atkComboState[2].get(),
-                            states.atkComboState[3].get(), states.dashState.get(), states.superMoveState.get(),
-                            states.counterState.get(), states.phiTieuState.get(), states.kameState.get(),
-                            states.ultraMoveState.get()})
+                            states.atkComboState[1].get(), states.atkComboState[2].get(), states.atkComboState[3].get(),
+                            states.dashState.get(), states.superMoveState.get(), states.counterState.get(),
+                            states.phiTieuState.get(), states.kameState.get(), states.ultraMoveState.get()})
     if (state) state->LoadData();
 }
 

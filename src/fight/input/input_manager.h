@@ -26,8 +26,8 @@ class InputManager {
   bool HasMoveInput() const { return moveX != 0 || moveY != 0; }
 
   float moveX = 0, moveY = 0;
-  bool attack = false, charge = false, blockPress = false, blockHold = false, ki = false, kame = false,
-       ultra = false, teleport = false, screenTab = false;
+  bool attack = false, charge = false, blockPress = false, blockHold = false, ki = false, kame = false, ultra = false,
+       teleport = false, screenTab = false;
 
  private:
   using Button = TouchControls::Button;

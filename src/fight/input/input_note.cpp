@@ -1,7 +1,7 @@
 #include "fight/input/input_note.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace skyrend {
 

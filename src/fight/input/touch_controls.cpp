@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, TouchControls::kButtonCount> kNames = {
 
 /// The keyboard stands in for the buttons; attack also pushes a beam clash.
 constexpr std::array<Key, TouchControls::kButtonCount> kKeys = {Key::J, Key::K,     Key::L,     Key::I,
-                                                                 Key::U, Key::Space, Key::Shift, Key::J};
+                                                                Key::U, Key::Space, Key::Shift, Key::J};
 
 /// Where each button sits, as its centre's distance from the canvas's bottom right corner, and its size.
 struct Placement {

@@ -58,8 +58,8 @@ TEST_F(Snapshot, SkillPressesCountOnlyWhenUnlockedCoolAndUnlockedForTheHero) {
     note.coolDownUltra.Active(c.cooling ? 5.f : 0.f, c.cooling);
     snapshot.unlockUltra(c.unlockUltra);
     Press({c.button});
-    bool got = c.button == Button::KI ? snapshot.ki
-               : c.button == Button::KAME ? snapshot.kame
+    bool got = c.button == Button::KI      ? snapshot.ki
+               : c.button == Button::KAME  ? snapshot.kame
                : c.button == Button::ULTRA ? snapshot.ultra
                                            : snapshot.teleport;
     EXPECT_EQ(got, c.accepted);

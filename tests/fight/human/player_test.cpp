@@ -100,8 +100,8 @@ TEST_F(Human, AStepThatLandsStopsSlidingAndGivesKiBackOnLeaving) {
 TEST_F(Human, TheTransitionsTakeTheirInputsInTheTablesOrder) {
   const struct {
     const char* what;
-    std::vector<Key> held;       // held through both steps
-    std::vector<Key> then;       // pressed in the second step
+    std::vector<Key> held;  // held through both steps
+    std::vector<Key> then;  // pressed in the second step
     StateID expected;
   } cases[] = {
       {"block beats attack", {}, {Key::Space, Key::J}, StateID::BlockStateID},
