@@ -27,6 +27,8 @@ void PlayerControl::InitFighter(const std::vector<int>& charIds, bool isHero) {
                                              [this](const std::string& key) { return Localized(key); });
   SwitchChar(0);
   MakeFighter("Player");
+  Fx().LoadSounds(currentPowerData().soundData);
+  node().scale = {node().scale.x < 0 ? -1.f : 1.f, node().scale.y < 0 ? -1.f : 1.f};
   MakeFSM();
   isIniting = false;
 }
@@ -81,10 +83,25 @@ void PlayerControl::LoadKillData() {
     if (state) state->LoadData();
 }
 
+/// The level's HP gain is added to what the fighter has left; the HP booster counts half again here.
 void PlayerControl::PowerUpLevel() {
   int levels = static_cast<int>(levelPowerInfo().size());
-  if (++currentPowerLevel < levels) return LoadStateData();
-  currentPowerLevel = levels - 1;
+  if (++currentPowerLevel >= levels) {
+    currentPowerLevel = levels - 1;
+    return;
+  }
+  GameManager* game = context().game;
+  float g = game && game->BoostHp ? 1.5f : 1.f;
+  auto maximum = [&](const CharacterInfo& level) {
+    return static_cast<int>(g * static_cast<float>(level.getMaxHP(Level)));
+  };
+  const CharacterInfo& now = currentPowerData();
+  maxKI = now.getMaxKI();
+  int gained = maximum(now) - maximum(levelPowerInfo()[currentPowerLevel - 1]);
+  maxHP = maximum(now);
+  HP(HP() + gained);
+  LoadStateData();
+  Fx().LoadSounds(now.soundData);
 }
 
 void PlayerControl::SwitchChar(int id) {
