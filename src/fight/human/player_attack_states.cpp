@@ -22,7 +22,7 @@ PlayerAtkComboState::PlayerAtkComboState(PlayerControl& parent, int comboIndex)
 void PlayerAtkComboState::LoadData() {
   const std::vector<AtkStateData>& steps = player().currentPowerData().atkData;
   stateData = _comboIndex < static_cast<int>(steps.size()) ? steps[_comboIndex] : AtkStateData{};
-  if (!stateData.fx.templateName.empty()) player().Fx().RegisterTemplate(stateData.fx.templateName, 1, 10);
+  if (!stateData.fx.templateName.empty()) player().Fx().AddNewEffect(stateData.fx.templateName, 1, 10);
 }
 
 const std::string& PlayerAtkComboState::Animation() const {
@@ -38,7 +38,7 @@ void PlayerAtkComboState::EnterState() {
   _isHitOP = _isHitBlock = isSpawnedFx = false;
   p.PlayAnimation(Animation());
   p.UpdateFacingEnemy();
-  p.Fx().RunGhostFx(p.RankColor());
+  p.Fx().RunGhostFx(true, p.RankColor());
   p.PlaySound(stateData.atkSound);
 }
 
@@ -50,7 +50,7 @@ void PlayerAtkComboState::ExcuseState() {
     _atkSpeed = SlowDown(_atkSpeed, stateData.friction * dt);
     SpawnFx();
   } else {
-    player().Fx().StopGhostFx();
+    player().Fx().RunGhostFx(false, kPlainWhite);
   }
   _runStateTime += dt;
 }
@@ -60,7 +60,7 @@ void PlayerAtkComboState::SpawnFx() {
   if (isSpawnedFx || fx.templateName.empty() || _runStateTime < fx.timeCreate) return;
   isSpawnedFx = true;
   PlayerControl& p = player();
-  p.Fx().SpawnFx(fx.templateName, p.CalculatorSpawnPosition(fx.offset), p.EulerRight(), 1.5f);
+  p.Fx().SpawnEffect(fx.templateName, p.CalculatorSpawnPosition(fx.offset), p.EulerRight(), true, 1.5f);
 }
 
 void PlayerAtkComboState::ReloadState(const ReloadStateParam* reloadData) {
@@ -74,7 +74,7 @@ void PlayerAtkComboState::ReloadState(const ReloadStateParam* reloadData) {
 void PlayerAtkComboState::ExitState() {
   PlayerControl& p = player();
   if (_isHitOP && p.KI() < p.currentPowerData().getMaxKI()) p.RecoveryKI();
-  p.Fx().StopGhostFx();
+  p.Fx().RunGhostFx(false, kPlainWhite);
 }
 
 void PlayerAtkComboState::CheckNextState() {
@@ -111,7 +111,7 @@ void PlayerSuperMoveState::EnterState() {
   _atkDirection = p.GetAtkDirection();
   _isHitOP = false;
   p.PlayAnimation("Atk_Strong_Dash");
-  p.Fx().RunGhostFx(p.RankColor());
+  p.Fx().RunGhostFx(true, p.RankColor());
   p.PlaySound(stateData.pushSound);
   if (p.context().shakeCamera) p.context().shakeCamera(false);
 }
@@ -120,7 +120,7 @@ void PlayerSuperMoveState::EnterState() {
 void PlayerSuperMoveState::ReloadState(const ReloadStateParam*) {
   _isHitOP = true;
   _runStateTime = 0;
-  player().Fx().StopGhostFx();
+  player().Fx().RunGhostFx(false, kPlainWhite);
   player().PlayAnimation("Atk_Strong_1");
   player().PlaySound(stateData.atkSound);
 }
@@ -131,12 +131,12 @@ void PlayerSuperMoveState::ExcuseState() {
     if (mover()) mover()->moveATK(_atkDirection * _pushSpeed * dt);
     _pushSpeed = SlowDown(_pushSpeed, _pushSpeed * stateData.friction * dt);
   } else {
-    player().Fx().StopGhostFx();
+    player().Fx().RunGhostFx(false, kPlainWhite);
   }
   _runStateTime += dt;
 }
 
-void PlayerSuperMoveState::ExitState() { player().Fx().StopGhostFx(); }
+void PlayerSuperMoveState::ExitState() { player().Fx().RunGhostFx(false, kPlainWhite); }
 
 void PlayerSuperMoveState::CheckNextState() {
   if (_runStateTime > (_isHitOP ? stateData.endAtkTime : stateData.endMoveTime)) Go(*player().states.idleState);
@@ -149,8 +149,8 @@ PlayerPhiTieuState::PlayerPhiTieuState(PlayerControl& parent) : PlayerState(pare
 void PlayerPhiTieuState::LoadData() {
   stateData = player().currentPowerData().phiTieuData;
   FighterFx& fx = player().Fx();
-  if (!stateData.projectile.templateName.empty()) fx.RegisterTemplate(stateData.projectile.templateName, 3, 10);
-  if (!stateData.particleFx.templateName.empty()) fx.RegisterTemplate(stateData.particleFx.templateName, 3, 10);
+  if (!stateData.projectile.templateName.empty()) fx.AddNewEffect(stateData.projectile.templateName, 3, 10);
+  if (!stateData.particleFx.templateName.empty()) fx.AddNewEffect(stateData.particleFx.templateName, 3, 10);
 }
 
 bool PlayerPhiTieuState::CanEnterState() const { return player().KI() >= stateData.kiCost; }
@@ -173,13 +173,13 @@ void PlayerPhiTieuState::ExcuseState() {
   if (!isSpawnParticle && _runStateTime > flash.timeCreate) {
     isSpawnParticle = true;
     if (!flash.templateName.empty())
-      p.Fx().SpawnFx(flash.templateName, p.CalculatorSpawnPosition(flash.offset), p.EulerRight(), 1.5f);
+      p.Fx().SpawnEffect(flash.templateName, p.CalculatorSpawnPosition(flash.offset), p.EulerRight(), true, 1.5f);
   }
   const Projectile& shot = stateData.projectile;
   if (!isSpawnProjectile && _runStateTime > shot.timeCreate) {
     isSpawnProjectile = true;
     if (!shot.templateName.empty())
-      p.Fx().LaunchSkill(shot.templateName, p.CalculatorSpawnPosition(shot.offset), p.GetOpDirection());
+      p.LaunchSkill(shot.templateName, p.CalculatorSpawnPosition(shot.offset), p.GetOpDirection());
   }
 }
 

@@ -130,6 +130,7 @@ class PlayerCastState final : public PlayerState {
   void ReturnAll(std::vector<int>& spawned);
 
   CastKind kind_;
+  bool keepsSkill_ = false;  // the launched skill goes when the cast ends, not by itself
   bool flashing_ = false;
   float flashElapsed_ = 0;
   engine::Vec2 flashFrom_, flashTo_;

@@ -47,9 +47,9 @@ void PlayerCastState::LoadData() {
   const CharacterInfo& hero = player().currentPowerData();
   stateData = kind_.isUltimate ? ToCastData(hero.ultimateData) : ToCastData(hero.kameData);
   FighterFx& fx = player().Fx();
-  for (const ParticleEffect& e : stateData.prepareFx) fx.RegisterTemplate(e.templateName, 1, 5);
-  for (const ParticleEffect& e : stateData.auraFx) fx.RegisterTemplate(e.templateName, 1, 5);
-  if (!stateData.projectile.templateName.empty()) fx.RegisterTemplate(stateData.projectile.templateName, 1, 1);
+  for (const ParticleEffect& e : stateData.prepareFx) fx.AddNewEffect(e.templateName, 1, 5);
+  for (const ParticleEffect& e : stateData.auraFx) fx.AddNewEffect(e.templateName, 1, 5);
+  if (!stateData.projectile.templateName.empty()) fx.AddNewEffect(stateData.projectile.templateName, 1, 1);
 }
 
 /// The ultimate's own tutorial lets it be cast without the ki.
@@ -101,7 +101,7 @@ void PlayerCastState::TakeStage() {
   if (c.hideControls) c.hideControls();
   if (c.highlightHumanSkill) c.highlightHumanSkill(true);
   if (c.hapticPulse) c.hapticPulse();
-  if (c.zoomToHuman) c.zoomToHuman(stateData.zoomSize);
+  if (c.cameraShowP1) c.cameraShowP1(stateData.zoomSize);
   if (c.suspendFightSpace) c.suspendFightSpace(true);
 }
 
@@ -120,9 +120,9 @@ void PlayerCastState::ExcuseState() {
   FightContext& c = player().context();
   if (_runStateTime > timeResetView && !resetView) {
     resetView = true;
-    if (c.resetZoom) c.resetZoom();
+    if (c.cameraResetShow) c.cameraResetShow();
   }
-  if (hitUltimateMove && input().screenTab && superSkill) player().Fx().PushSkill(superSkill, stateData.pushSpeed);
+  if (hitUltimateMove && input().screenTab && superSkill) player().PushSkill(superSkill, stateData.pushSpeed);
   _runStateTime += PlayerControl::DeltaTime();
 }
 
@@ -142,7 +142,8 @@ void PlayerCastState::SpawnAuras() {
   for (size_t i = spawnAuraFxIndex; i < stateData.auraFx.size(); ++i) {
     const ParticleEffect& e = stateData.auraFx[i];
     if (e.timeCreate >= _runStateTime) break;
-    int spawned = p.Fx().SpawnFx(e.templateName, p.CalculatorSpawnPosition(e.offset), DegreesOf(atkDirection), 0);
+    int spawned =
+        p.Fx().SpawnEffect(e.templateName, p.CalculatorSpawnPosition(e.offset), DegreesOf(atkDirection), false, 0);
     if (!e.isAutoDestroy && spawned) auraFxSpawn.push_back(spawned);
     spawnAuraFxIndex = i + 1;
   }
@@ -170,7 +171,7 @@ void PlayerCastState::SpawnPrepare(size_t index) {
   PlayerControl& p = player();
   const ParticleEffect& e = stateData.prepareFx[index];
   float degrees = kind_.isUltimate ? DegreesOf(p.GetOpDirection()) : p.EulerRight();
-  int spawned = p.Fx().SpawnFx(e.templateName, p.CalculatorSpawnPosition(e.offset), degrees, 0);
+  int spawned = p.Fx().SpawnEffect(e.templateName, p.CalculatorSpawnPosition(e.offset), degrees, false, 0);
   if (!e.isAutoDestroy && spawned) prepareFxSpawn.push_back(spawned);
 }
 
@@ -206,8 +207,8 @@ void PlayerCastState::Launch() {
   if (p.context().shakeCamera) p.context().shakeCamera(true);
   p.PlaySound(SoundIndex::FINAL_SKILL_LAUNCH);
   engine::Vec2 direction = kind_.isUltimate ? p.Right() : atkDirection;
-  superSkill = p.Fx().LaunchSkill(shot.templateName, p.CalculatorSpawnPosition(shot.offset), direction);
-  if (!shot.isAutoDestroy && superSkill) auraFxSpawn.push_back(superSkill);
+  superSkill = p.LaunchSkill(shot.templateName, p.CalculatorSpawnPosition(shot.offset), direction);
+  keepsSkill_ = !shot.isAutoDestroy;
   ReturnAll(prepareFxSpawn);
 }
 
@@ -217,7 +218,7 @@ void PlayerCastState::ReloadState(const ReloadStateParam* reloadData) {
   PlayerControl& p = player();
   FightContext& c = p.context();
   if (message->isLosehitFight) {
-    if (c.showClashButton) c.showClashButton(false);
+    if (c.hideClashButton) c.hideClashButton();
     const HitData* hit =
         p.GetHitData(kind_.isUltimate ? HitDataIndexName::ULTIMATE_END : HitDataIndexName::ULTIMATE_NORMAL);
     if (hit) p.OnGetHit(*hit, {});
@@ -226,7 +227,7 @@ void PlayerCastState::ReloadState(const ReloadStateParam* reloadData) {
   if (message->isEndSkill) return Go(*p.states.idleState);
   if (message->isHitSuperSkill) {
     hitUltimateMove = true;
-    if (!c.IsTutorial() && c.showClashButton) c.showClashButton(true);
+    if (!c.IsTutorial() && c.showClashButton) c.showClashButton();
   }
 }
 
@@ -238,7 +239,9 @@ void PlayerCastState::ExitState() {
   GiveStageBack();
   ReturnAll(auraFxSpawn);
   ReturnAll(prepareFxSpawn);
+  if (keepsSkill_) player().DespawnSkill(superSkill);
   superSkill = 0;
+  keepsSkill_ = false;
   flashing_ = false;
   FightContext& c = player().context();
   if (c.hapticPulse) c.hapticPulse();
@@ -249,14 +252,14 @@ void PlayerCastState::GiveStageBack() {
   PlayerControl& p = player();
   FightContext& c = p.context();
   if (c.showControls) c.showControls();
-  if (c.resetZoom) c.resetZoom();
+  if (c.cameraResetShow) c.cameraResetShow();
   if (c.suspendFightSpace) c.suspendFightSpace(false);
   if (c.highlightHumanSkill) c.highlightHumanSkill(false);
   p.canBeDashAtk = false;
 }
 
 void PlayerCastState::ReturnAll(std::vector<int>& spawned) {
-  for (int handle : spawned) player().Fx().ReturnFx(handle);
+  for (int handle : spawned) player().Fx().DespawnEffect(handle);
   spawned.clear();
 }
 

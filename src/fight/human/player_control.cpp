@@ -11,6 +11,7 @@
 #include "fight/fighter/hero_animator.h"
 #include "fight/human/player_attack_states.h"
 #include "fight/human/player_states.h"
+#include "fight/npc/skill_launcher.h"
 
 namespace skyrend {
 
@@ -71,7 +72,7 @@ void PlayerControl::LoadLevelPower() {
 void PlayerControl::LoadStateData() {
   LoadKillData();
   for (const HitData& hit : currentPowerData().hitDataList)
-    if (!hit.hitFx.empty()) Fx().RegisterTemplate(hit.hitFx, 3, 10);
+    if (!hit.hitFx.empty()) Fx().AddNewEffect(hit.hitFx, 3, 10);
 }
 
 /// The states copy the active hero's settings.
@@ -199,6 +200,19 @@ engine::Color PlayerControl::RankColor() const {
 FighterFx& PlayerControl::Fx() const {
   static FighterFx none;
   return fx ? *fx : none;
+}
+
+int PlayerControl::LaunchSkill(const std::string& templateName, engine::Vec2 at, engine::Vec2 right) {
+  if (!skills || templateName.empty()) return 0;
+  return skills->StartSkill(templateName, *this, at, right);
+}
+
+void PlayerControl::PushSkill(int skill, float speed) {
+  if (skills && skill) skills->OwnerPushSpeed(skill, speed);
+}
+
+void PlayerControl::DespawnSkill(int skill) {
+  if (skills && skill) skills->Despawn(skill);
 }
 
 float PlayerControl::DeltaTime() { return engine::Engine::Current().time().deltaTime; }

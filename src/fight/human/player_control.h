@@ -13,6 +13,8 @@ namespace skyrend {
 /// what its states may enter, and runs its state; every state it enters is told to the computer so that its rules
 /// can answer. It pays the human side's price for hits, and when its last member falls it waits for the other
 /// side's beam to end before it offers the one revive or ends the battle.
+class SkillLauncher;
+
 class PlayerControl : public BaseCharacter {
  public:
   PlayerControl();
@@ -37,6 +39,12 @@ class PlayerControl : public BaseCharacter {
   engine::Color RankColor() const;
   /// The fighter's effects, or a stand-in that shows nothing.
   FighterFx& Fx() const;
+  /// Starts the skills its states throw; none in a fight without them.
+  SkillLauncher* skills = nullptr;
+  /// A skill started with this fighter as its owner, or 0 when there is nothing to start it.
+  int LaunchSkill(const std::string& templateName, engine::Vec2 at, engine::Vec2 right);
+  void PushSkill(int skill, float speed);
+  void DespawnSkill(int skill);
   /// The scaled time of this step.
   static float DeltaTime();
 

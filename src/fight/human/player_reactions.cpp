@@ -7,12 +7,6 @@
 #include "fight/human/player_states.h"
 
 namespace skyrend {
-namespace {
-
-constexpr engine::Color kWhite{1, 1, 1, 1};
-
-}  // namespace
-
 // Charge.
 
 PlayerChargeEnergyState::PlayerChargeEnergyState(PlayerControl& parent)
@@ -56,7 +50,7 @@ void PlayerChargeEnergyState::ExcuseState() {
       if (waitTime < 0) {
         isActiveCharge = true;
         p.PlayAnimation("buff_power_2_2_2");
-        p.Fx().ShowAuraTranform(false, kWhite);
+        p.Fx().ShowAuraTranform(false, kPlainWhite);
         p.Fx().ShowAura(true, Grounded(), p.currentPowerData().kiColor);
       }
       waitTime -= PlayerControl::DeltaTime();
@@ -78,13 +72,13 @@ void PlayerChargeEnergyState::Charge() {
   }
   p.inputNote().ShowNoti(engine::LocalizationOf(engine::Engine::Current()).Get("Other.FullKi"));
   isMaxKi = true;
-  p.Fx().ShowAura(false, true, kWhite);
+  p.Fx().ShowAura(false, true, kPlainWhite);
   p.PlayAnimation("idle_3_1");
 }
 
 void PlayerChargeEnergyState::ExitState() {
-  player().Fx().ShowAuraTranform(false, kWhite);
-  player().Fx().ShowAura(false, true, kWhite);
+  player().Fx().ShowAuraTranform(false, kPlainWhite);
+  player().Fx().ShowAura(false, true, kPlainWhite);
 }
 
 /// Guard here is the counter stance, and attack the strong attack.
@@ -109,7 +103,7 @@ void PlayerHitState::EnterState() {
     p.canBeDashAtk = true;
     p.ForceFacingEnemy();
     p.PlayAnimation("Hit_Normal_1");
-    p.Fx().RunGhostFx(p.RankColor());
+    p.Fx().RunGhostFx(true, p.RankColor());
   }
   p.Fx().SetGhostSortingOrder(0);
   if (!hard_) return ReloadState(nullptr);
@@ -121,7 +115,7 @@ void PlayerHitState::ReloadState(const ReloadStateParam*) {
   PlayerControl& p = player_;
   p.ForceFacingEnemy();
   if (hard_) {
-    p.Fx().RunGhostFx(p.RankColor());
+    p.Fx().RunGhostFx(true, p.RankColor());
     p.PlayAnimation("Hit_Normal_1");
     p.UpdateFacingEnemy();
   } else if (hitData.hitDirection != HitDirection::None) {
@@ -145,7 +139,7 @@ void PlayerHitState::ExcuseState() {
     if (mover) mover->move(hitDirection * _hitSpeed * dt);
     _hitSpeed = _hitSpeed > 0 ? _hitSpeed - _hitSpeed * hitData.friction * dt : 0.f;
   } else if (hard_) {
-    player_.Fx().StopGhostFx();
+    player_.Fx().RunGhostFx(false, kPlainWhite);
   }
   _runStateTime += dt;
 }
@@ -159,7 +153,7 @@ void PlayerHitState::Bounce() {
   if (!mover->becameGroundedThisFrame()) return;
   hitDirection.x = 0;
   player_.PlayAnimation("Hit_die");
-  player_.Fx().SpawnGroundSmashFX(player_.position());
+  player_.Fx().SpawnGroundSmashFX();
   player_.UpdateFacingEnemy();
   player_.canBeDashAtk = false;
   player_.PlaySound(SoundIndex::GROUND_SMASH);
@@ -168,7 +162,7 @@ void PlayerHitState::Bounce() {
 void PlayerHitState::ExitState() {
   if (hard_) {
     player_.canBeDashAtk = false;
-    player_.Fx().StopGhostFx();
+    player_.Fx().RunGhostFx(false, kPlainWhite);
   }
   player_.Fx().SetGhostSortingOrder(2);
 }
@@ -184,7 +178,7 @@ PlayerDeadState::PlayerDeadState(PlayerControl& parent) : PlayerState(parent, St
 /// Knocked out in the air, the fighter is thrown away from the side it faces.
 void PlayerDeadState::EnterState() {
   if (Grounded()) return Land();
-  player().Fx().RunGhostFx(player().RankColor());
+  player().Fx().RunGhostFx(true, player().RankColor());
   player().PlayAnimation("Hit_die");
   _velocity.x = player().isFacingRight ? -500.f : 500.f;
 }
@@ -200,7 +194,7 @@ void PlayerDeadState::ExcuseState() {
     _velocity = m->velocity;
   }
   if (m->becameGroundedThisFrame()) {
-    player().Fx().StopGhostFx();
+    player().Fx().RunGhostFx(false, kPlainWhite);
     Land();
   }
 }
@@ -208,7 +202,7 @@ void PlayerDeadState::ExcuseState() {
 void PlayerDeadState::Land() {
   PlayerControl& p = player();
   p.PlayAnimation("Hit_die");
-  p.Fx().SpawnGroundSmashFX(p.position());
+  p.Fx().SpawnGroundSmashFX();
   p.UpdateFacingEnemy();
   p.PlaySound(SoundIndex::GROUND_SMASH);
   if (p.context().showDeadOne) p.context().showDeadOne();

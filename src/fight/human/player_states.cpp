@@ -100,7 +100,6 @@ void PlayerMoveState::Animate() {
   float mx = input().moveX, my = input().moveY;
   bool grounded = Grounded();
   FighterFx& fx = player().Fx();
-  engine::Vec2 at = player().position();
   if (std::abs(mx) < std::abs(my)) {
     player().PlayAnimation(my > 0 ? "Move_Up" : (grounded ? "idle_3_1" : "Move_Down"));
   } else if (mx != 0) {
@@ -108,13 +107,13 @@ void PlayerMoveState::Animate() {
     player().PlayAnimation(forward ? "Move_Forward" : "Move_Back");
     if (grounded && timeSpamFX < 0) {
       if (forward)
-        fx.SpawnMoveFX(at, mx < 0);
+        fx.SpawnMoveFX(mx < 0);
       else
-        fx.SpawnSmokeFX(at);
+        fx.SpawnSmokeFX();
       timeSpamFX = forward ? 0.1f : 0.2f;
     }
   }
-  if (mover() && mover()->becameGroundedThisFrame()) fx.SpawnJumpFX(at);
+  if (mover() && mover()->becameGroundedThisFrame()) fx.SpawnJumpFX();
   if (timeSpamFX >= 0) timeSpamFX -= PlayerControl::DeltaTime();
 }
 
@@ -192,14 +191,14 @@ PlayerCounterState::PlayerCounterState(PlayerControl& parent) : PlayerState(pare
 
 void PlayerCounterState::LoadData() {
   stateData = player().currentPowerData().counterStateData;
-  for (const ParticleEffect& fx : stateData.particleFx) player().Fx().RegisterTemplate(fx.templateName, 1, 5);
-  for (const Projectile& shot : stateData.projectile) player().Fx().RegisterTemplate(shot.templateName, 1, 5);
+  for (const ParticleEffect& fx : stateData.particleFx) player().Fx().AddNewEffect(fx.templateName, 1, 5);
+  for (const Projectile& shot : stateData.projectile) player().Fx().AddNewEffect(shot.templateName, 1, 5);
 }
 
 void PlayerCounterState::EnterState() {
   player().canCounterAtk = true;
   player().PlayAnimation("Counter_prepare");
-  player().Fx().RunGhostFx(player().RankColor());
+  player().Fx().RunGhostFx(true, player().RankColor());
   player().PlaySound(SoundIndex::COUNTER);
   counterActive = false;
   _runStateTime = 0;
@@ -213,7 +212,7 @@ void PlayerCounterState::ReloadState(const ReloadStateParam*) {
   counterActive = true;
   _runStateTime = 0;
   player().PlayAnimation("Push");
-  player().Fx().StopGhostFx();
+  player().Fx().RunGhostFx(false, kPlainWhite);
   player().ForceFacingEnemy();
 }
 
@@ -226,7 +225,7 @@ void PlayerCounterState::ExcuseState() {
 }
 
 void PlayerCounterState::Stance() {
-  if (_runStateTime >= stateData.moveTime) return player().Fx().StopGhostFx();
+  if (_runStateTime >= stateData.moveTime) return player().Fx().RunGhostFx(false, kPlainWhite);
   if (mover()) mover()->moveATK(_counterDirection * _counterSpeed * PlayerControl::DeltaTime());
   _counterSpeed *= stateData.friction;
 }
@@ -238,19 +237,19 @@ void PlayerCounterState::Strike() {
   for (; spawnProjectileIndex < static_cast<int>(stateData.projectile.size()); ++spawnProjectileIndex) {
     const Projectile& shot = stateData.projectile[spawnProjectileIndex];
     if (shot.timeCreate >= _runStateTime) break;
-    p.Fx().LaunchSkill(shot.templateName, p.CalculatorSpawnPosition(shot.offset), aim);
+    p.LaunchSkill(shot.templateName, p.CalculatorSpawnPosition(shot.offset), aim);
   }
   for (; spawnFXIndex < static_cast<int>(stateData.particleFx.size()); ++spawnFXIndex) {
     const ParticleEffect& fx = stateData.particleFx[spawnFXIndex];
     if (fx.timeCreate >= _runStateTime) break;
     float degrees = std::atan2(aim.y, aim.x) * 180.f / 3.14159265f;
-    p.Fx().SpawnFx(fx.templateName, p.CalculatorSpawnPosition(fx.offset), degrees, fx.lifeTime);
+    p.Fx().SpawnEffect(fx.templateName, p.CalculatorSpawnPosition(fx.offset), degrees, false, fx.lifeTime);
   }
 }
 
 void PlayerCounterState::ExitState() {
   player().canCounterAtk = false;
-  player().Fx().StopGhostFx();
+  player().Fx().RunGhostFx(false, kPlainWhite);
 }
 
 void PlayerCounterState::CheckNextState() {

@@ -11,6 +11,9 @@ class PlayerControl;
 class InputManager;
 class FighterMoveController2D;
 
+/// The colour of an effect shown or hidden without a tint.
+inline constexpr engine::Color kPlainWhite{1, 1, 1, 1};
+
 /// What every state of the human fighter reaches for: the fighter, its snapshot, its mover and its effects.
 class PlayerState : public BasicState {
  public:

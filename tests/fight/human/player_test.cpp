@@ -3,6 +3,7 @@
 #include "fight/fight_fixture.h"
 #include "fight/human/player_attack_states.h"
 #include "fight/human/player_control.h"
+#include "fight/npc/skill_launcher.h"
 
 namespace skyrend {
 namespace {
@@ -51,6 +52,8 @@ struct Human : FightFixture {
     for (Key k : keys) engine.input().KeyUp(k);
   }
   void Hold(Key key, bool down) { down ? engine.input().KeyDown(key) : engine.input().KeyUp(key); }
+  /// The active member's own definition, which the states reload on a switch.
+  CharacterInfo& Definition() const { return player->baseCharInfos[0].levelPowerInfo[0]; }
   BasicState* Combo(int step) const { return player->states.atkComboState[step].get(); }
 };
 
@@ -84,7 +87,7 @@ TEST_F(Human, MashingAttackRunsTheWholeCombo) {
 }
 
 TEST_F(Human, AStepThatLandsStopsSlidingAndGivesKiBackOnLeaving) {
-  heroes.Hero(0).atkData[0].spdMax = 600;
+  Definition().atkData[0].spdMax = 600;
   player->SwitchChar(0);  // the states take the new settings
   player->KI(148);
   Tap({Key::J});
@@ -167,13 +170,14 @@ TEST_F(Human, ChargingEndsOnReleaseOnlyOnceTheWindUpIsOver) {
 }
 
 TEST_F(Human, ABeamClashHoldsTheCastAndEachTapPushes) {
-  struct PushFx : FighterFx {
-    int pushes = 0;
-    int LaunchSkill(const std::string&, engine::Vec2, engine::Vec2) override { return 7; }
-    void PushSkill(int, float) override { ++pushes; }
+  struct Skills : SkillLauncher {
+    int pushes = 0, despawned = 0;
+    int StartSkill(const std::string&, BaseCharacter&, engine::Vec2, engine::Vec2) override { return 7; }
+    void OwnerPushSpeed(int, float) override { ++pushes; }
+    void Despawn(int skill) override { despawned = skill; }
   } fx;
-  heroes.Hero(0).kameData.projectile = {.templateName = "beam", .timeCreate = 0.1f};
-  player->fx = &fx;
+  Definition().kameData.projectile = {.templateName = "beam", .timeCreate = 0.1f};
+  player->skills = &fx;
   player->SwitchChar(0);
   player->KI(75);
   Tap({Key::L});
@@ -193,6 +197,7 @@ TEST_F(Human, ABeamClashHoldsTheCastAndEachTapPushes) {
   player->currentState()->ReloadState(&over);
   EXPECT_EQ(player->stateID(), StateID::IdleStateID);
   EXPECT_FALSE(player->isStrongSkill());
+  EXPECT_EQ(fx.despawned, 7);  // the beam was not one that goes by itself
 }
 
 TEST_F(Human, TheCooldownIsShortenedByTheTalentToHalfASecondAtLeast) {
