@@ -4,6 +4,7 @@
 
 #include "core/catalogue/config_hero_data.h"
 #include "core/match/game_manager.h"
+#include "engine/canvas/canvas.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/locale/localization.h"
@@ -148,10 +149,18 @@ void PlayerControl::BeforeState() {
   gates.isFighting = context().isFighting;
   gates.isTutorial = context().IsTutorial();
   gates.ultraTutorial = context().ultraTutorial;
-  controls_->Refresh(engine::Engine::Current().input());
+  ReadControls();
   note_.Step(DeltaTime());
   UpdateInputNote();
   inputCtr_->UpdateInput(DeltaTime());
+}
+
+/// The controls fit the canvas as it is now, and read this step's fingers and keys.
+void PlayerControl::ReadControls() {
+  engine::Engine& e = engine::Engine::Current();
+  auto* canvas = e.GetSystem<engine::Canvas>();
+  controls_->Fit(canvas ? canvas->size() : engine::Canvas::kDesignSize);
+  controls_->Refresh(e.input());
 }
 
 /// The locks follow what the skill states may enter, every step; the ultimate also stays locked until unlocked.

@@ -58,6 +58,7 @@ class PlayerControl : public BaseCharacter {
   void LoadLevelPower();
   void LoadStateData();
   void LoadKillData();
+  void ReadControls();
   void UpdateInputNote();
   void SetIconSkill();
   engine::Routine IEDead();

@@ -45,6 +45,7 @@ TouchControls::Button TouchControls::Find(std::string_view name) {
 }
 
 void TouchControls::LayOut(engine::Vec2 canvasSize) {
+  laidOutFor_ = canvasSize;
   for (size_t i = 0; i < kPlacements.size(); ++i) {
     const Placement& p = kPlacements[i];
     engine::Vec2 centre = canvasSize - p.fromCorner;

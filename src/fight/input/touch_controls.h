@@ -21,6 +21,10 @@ class TouchControls {
 
   /// Places the pad bottom left and the buttons bottom right of a canvas of that size.
   void LayOut(engine::Vec2 canvasSize);
+  /// Lays the controls out again when the canvas has changed its size.
+  void Fit(engine::Vec2 canvasSize) {
+    if (canvasSize != laidOutFor_) LayOut(canvasSize);
+  }
   void SetArea(Button button, engine::Rect area) { areas_[Index(button)] = area; }
   engine::Rect Area(Button button) const { return areas_[Index(button)]; }
   engine::Rect PadArea() const { return padArea_; }
@@ -52,7 +56,7 @@ class TouchControls {
   std::array<engine::Rect, kButtonCount> areas_{};
   engine::Rect padArea_{};
   std::array<bool, kButtonCount> held_{}, pressed_{}, forced_{};
-  engine::Vec2 pad_, forcedPad_;
+  engine::Vec2 pad_, forcedPad_, laidOutFor_;
 };
 
 }  // namespace skyrend

@@ -86,6 +86,25 @@ TEST_F(Human, MashingAttackRunsTheWholeCombo) {
             (std::vector<BasicState*>{Combo(0), Combo(1), Combo(2), Combo(3)}));
 }
 
+TEST_F(Human, OneFingerFliesWhileAnotherStrikes) {
+  engine::Input& input = engine.input();
+  engine::Vec2 pad{200, 550};
+  input.PointerDown(1, pad);
+  engine.Step();
+  input.PointerMove(1, pad + engine::Vec2{60, 0});
+  Steps(2);
+  EXPECT_EQ(player->stateID(), StateID::MoveStateID);
+  float x = player->position().x;
+  Steps(5);
+  EXPECT_GT(player->position().x, x);
+  input.PointerDown(2, player->controls().Area(TouchControls::Button::ATK).Center());
+  engine.Step();
+  EXPECT_EQ(player->currentState(), Combo(0));
+  input.PointerUp(2, {});
+  Steps(30);  // the combo ends with the pad still pushed
+  EXPECT_EQ(player->stateID(), StateID::MoveStateID);
+}
+
 TEST_F(Human, AStepThatLandsStopsSlidingAndGivesKiBackOnLeaving) {
   Definition().atkData[0].spdMax = 600;
   player->SwitchChar(0);  // the states take the new settings
