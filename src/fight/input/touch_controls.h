@@ -43,8 +43,9 @@ class TouchControls {
   /// Pushes the pad as a finger would, until set back to (0, 0).
   void SetPad(engine::Vec2 axes) { forcedPad_ = axes; }
 
+  static constexpr int Index(Button button) { return static_cast<int>(button); }
+
  private:
-  static int Index(Button button) { return static_cast<int>(button); }
   /// Which control a touch at that canvas point works: a button, the pad (Count), or nothing (-1).
   int Owner(engine::Vec2 at) const;
   void ReadFingers(const engine::Input& input, std::array<bool, kButtonCount>& down,
