@@ -115,9 +115,8 @@ struct FightContext {
   std::function<void()> hideControls, showControls;
   /// The camera shakes for a hit; harder for a hard one.
   std::function<void(bool hard)> shakeCamera;
-  /// A skill's camera: a close-up of the human side at a zoom size, back to the fight's framing, a white flash.
+  /// A skill's close-up of the human side at a zoom size; resetCameraShow below gives the fight back.
   std::function<void(float size)> cameraShowP1;
-  std::function<void()> cameraResetShow;
   /// A short haptic pulse on the human side; it checks the vibration setting itself.
   std::function<void()> hapticPulse;
 

@@ -120,7 +120,7 @@ void PlayerCastState::ExcuseState() {
   FightContext& c = player().context();
   if (_runStateTime > timeResetView && !resetView) {
     resetView = true;
-    if (c.cameraResetShow) c.cameraResetShow();
+    if (c.resetCameraShow) c.resetCameraShow();
   }
   if (hitUltimateMove && input().screenTab && superSkill) player().PushSkill(superSkill, stateData.pushSpeed);
   _runStateTime += PlayerControl::DeltaTime();
@@ -252,7 +252,7 @@ void PlayerCastState::GiveStageBack() {
   PlayerControl& p = player();
   FightContext& c = p.context();
   if (c.showControls) c.showControls();
-  if (c.cameraResetShow) c.cameraResetShow();
+  if (c.resetCameraShow) c.resetCameraShow();
   if (c.suspendFightSpace) c.suspendFightSpace(false);
   if (c.highlightHumanSkill) c.highlightHumanSkill(false);
   p.canBeDashAtk = false;
