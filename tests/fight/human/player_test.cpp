@@ -10,10 +10,21 @@ namespace {
 
 using engine::Key;
 
+/// A figure that only writes down what it is asked to play.
+struct RecordingView : SkeletonView {
+  std::vector<std::string> played;
+  std::string_view CurrentAnimation(int) const override { return played.empty() ? "" : played.back(); }
+  void SetAnimation(int, std::string_view name, bool) override { played.emplace_back(name); }
+  void ClearTracks() override {}
+  void SetRig(const std::string&, const std::string&) override {}
+  void SetTimeScale(float) override {}
+};
+
 /// A human fighter of short, round timings against a computer of probes, steered by the keyboard.
 struct Human : FightFixture {
   PlayerControl* player = nullptr;
   ProbeFighter* computer = nullptr;
+  RecordingView figure;
 
   Human() {
     for (int id = 0; id < 4; ++id) Author(heroes.Hero(id));
@@ -26,6 +37,7 @@ struct Human : FightFixture {
     player = &root.Add<PlayerControl>();
     player->Bind(context);
     player->animator = &root.Add<HeroAnimator>();
+    player->animator->Bind(&figure);
     player->moveHandler = &root.Add<FighterMoveController2D>();
     player->SetOpponent(computer);
     computer->SetOpponent(player);
@@ -229,6 +241,37 @@ TEST_F(Human, TheCooldownIsShortenedByTheTalentToHalfASecondAtLeast) {
     ASSERT_EQ(player->stateID(), StateID::UltimateMoveStateID);
     EXPECT_EQ(player->inputNote().coolDownKame.text, fmt::format("{}", expected));
   }
+}
+
+}  // namespace
+}  // namespace skyrend
+
+namespace skyrend {
+namespace {
+
+TEST_F(Human, KiBlastsAlternateHandsAndPayTheirKi) {
+  for (int blast = 0; blast < 2; ++blast) {
+    Tap({Key::K});
+    EXPECT_EQ(player->stateID(), StateID::NormalMoveStateID);
+    Steps(20);
+  }
+  std::vector<std::string> throws;
+  for (const std::string& name : figure.played)
+    if (name.starts_with("Normal_Skill")) throws.push_back(name);
+  EXPECT_EQ(throws, (std::vector<std::string>{"Normal_Skill_1", "Normal_Skill_0"}));
+  EXPECT_EQ(player->KI(), 35);
+}
+
+TEST_F(Human, TheUltimatesTutorialLetsItBeCastWithoutKi) {
+  Definition().ultimateData.kiCost = 100;
+  player->SwitchChar(0);
+  player->KI(0);
+  Tap({Key::I});
+  EXPECT_EQ(player->stateID(), StateID::IdleStateID);
+  context.ultraTutorial = true;
+  player->gates.ultraTutorialRun = true;
+  Tap({Key::I});
+  EXPECT_EQ(player->stateID(), StateID::UlTraMoveStateID);
 }
 
 }  // namespace
