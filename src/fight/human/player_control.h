@@ -26,7 +26,10 @@ class PlayerControl : public BaseCharacter {
   void PowerUpLevel();
 
   /// The controls it reads; its own until the HUD hands it the ones it draws.
-  void UseControls(TouchControls& controls) { controls_ = &controls; }
+  void UseControls(TouchControls& controls) {
+    controls_ = &controls;
+    inputCtr_->UseControls(controls);
+  }
   TouchControls& controls() const { return *controls_; }
   InputManager& inputCtr() const { return *inputCtr_; }
   InputNote& inputNote() { return note_; }

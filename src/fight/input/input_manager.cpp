@@ -57,8 +57,8 @@ void InputManager::UpdateSkills() {
 }
 
 void InputManager::ReadMove() {
-  moveX = controls_.GetAxis("Horizontal");
-  moveY = controls_.GetAxis("Vertical");
+  moveX = controls_->GetAxis("Horizontal");
+  moveY = controls_->GetAxis("Vertical");
 }
 
 /// The states see only which way the pad points, never how far it is pushed.

@@ -17,8 +17,10 @@ class InputManager {
   using Localize = std::function<std::string(const std::string& key)>;
 
   InputManager(const TouchControls& controls, InputNote& note, const InputGates& gates, Localize localize = {})
-      : controls_(controls), note_(note), gates_(gates), localize_(std::move(localize)) {}
+      : controls_(&controls), note_(note), gates_(gates), localize_(std::move(localize)) {}
 
+  /// Reads these controls from now on.
+  void UseControls(const TouchControls& controls) { controls_ = &controls; }
   /// Takes the snapshot of this step; `deltaTime` runs the cooldowns.
   void UpdateInput(float deltaTime);
   bool unlockUltra() const { return unlockUltra_; }
@@ -37,10 +39,10 @@ class InputManager {
   void ReadMove();
   void Normalise();
   void Notify(const char* key);
-  bool Down(Button button) const { return controls_.GetButtonDown(button); }
-  bool Held(Button button) const { return controls_.GetButton(button); }
+  bool Down(Button button) const { return controls_->GetButtonDown(button); }
+  bool Held(Button button) const { return controls_->GetButton(button); }
 
-  const TouchControls& controls_;
+  const TouchControls* controls_;
   InputNote& note_;
   const InputGates& gates_;
   Localize localize_;
