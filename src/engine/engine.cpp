@@ -74,8 +74,10 @@ void Engine::DontDestroyOnLoad(Node& node) {
   while (root->parent()) root = root->parent();
   if (root->scene() == persistent_.get()) return;
   if (root->scene()) {
-    auto owned = root->Detach();
-    persistent_->AddRoot(std::move(owned));
+    auto owned = root->Unlink();  // from one live scene to another: nothing is disabled on the way
+    owned->parent_ = nullptr;
+    owned->scene_ = persistent_.get();
+    persistent_->roots_.push_back(std::move(owned));
   }
 }
 
@@ -188,6 +190,7 @@ void Engine::RunStep(float unscaledDelta) {
   time_.time += time_.deltaTime;
   time_.unscaledTime += unscaledDelta;
   ++time_.frameCount;
+  RoutineScheduler::SetClock(time_.time, time_.unscaledTime);
   // By index: a system may add another on first use (Tweens::In) while they run.
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EarlyStep(*this);
   UpdateComponents(false);

@@ -134,3 +134,26 @@ TEST_F(AnalyticsFixture, AThrottledFetchStillInitialises) {
 
 }  // namespace
 }  // namespace skyrend
+
+namespace skyrend {
+namespace {
+
+// What the server sends is outside input: a value that does not fit its type falls back like one that does not read.
+TEST(RemoteValuesFromOutside, NonFiniteOrOutOfRangeNumbersFallBack) {
+  struct Remote final : RemoteConfigService {
+    std::map<std::string, std::string> values;
+    void Fetch(std::function<void(TaskEnd)>) override {}
+    void Poll() override {}
+    void Activate() override {}
+    FetchInfo Info() const override { return {}; }
+    std::optional<std::string> Get(const std::string& key) const override { return values.at(key); }
+  } remote;
+  remote.values = {{"hp_npc_rate", "nan"}, {"hit_npc_rate", "inf"}, {"base_coin_win", "4294967297"}};
+  RemoteConfig config(&remote, [] { return true; });
+  EXPECT_FLOAT_EQ(config.HP_NPC_RATE(), 0.1f);
+  EXPECT_FLOAT_EQ(config.HIT_NPC_RATE(), 0.03f);
+  EXPECT_EQ(config.base_CoinWin(), 1500);  // not 1
+}
+
+}  // namespace
+}  // namespace skyrend

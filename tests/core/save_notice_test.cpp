@@ -47,7 +47,7 @@ TEST(SaveNotice, ThePlayerIsToldOnceThatSavingFailsAndWhenASaveWasRestored) {
   engine.Step();
   EXPECT_EQ(NoticeText(engine), "");  // told once
   disk.memory.failing = false;
-  engine.Step();
+  for (int i = 0; i < 60; ++i) engine.Step();                    // a failing disk is tried again about once a second
   EXPECT_EQ(std::get<int64_t>(disk.memory.values["coins"]), 6);  // kept and saved once the disk works again
 }
 

@@ -123,7 +123,9 @@ TEST_F(SaveFolder, AFullDiskKeepsTheChangesAndRetriesUntilThereIsRoom) {
 
   EXPECT_FALSE(whileFull[0] || whileFull[1] || whileFull[2]);
   EXPECT_EQ(store.GetInt("coins"), 20);  // the game plays on with what it has
-  EXPECT_TRUE(store.Commit());
+  bool committed = false;
+  for (int step = 0; step < 60 && !committed; ++step) committed = store.Commit();  // tried again about a second later
+  EXPECT_TRUE(committed);
   EXPECT_EQ(told, (std::vector<bool>{false, true}));
   EXPECT_EQ(storage.LoadAll().at("coins"), StoredValue{int64_t{20}});
   EXPECT_EQ(std::get<std::string>(storage.LoadAll().at("diary")).size(), size_t{1} << 20);

@@ -70,8 +70,9 @@ void BootGameManager::Bind(engine::Layout& layout) {
 
 void BootGameManager::Awake() {
   engine::LocalizationOf(engine()).Load(engine().resources());
-  ChooseLanguage();
+  // A wiped store keeps the fresh profile, and the language is chosen again, as on a first run.
   if (ClearCache) ClearEverything();
+  ChooseLanguage();
   isTest = _isTest;
   std::string version = fmt::format("v.{}.{}", SKYREND_VERSION, version_current);
   if (txtVersion) txtVersion->Set(version);
@@ -91,10 +92,9 @@ void BootGameManager::ChooseLanguage() {
 }
 
 void BootGameManager::ClearEverything() {
+  engine().store().DeleteAll();
   Foundation::I().profiles().ClearData();
   Foundation::I().profiles().main().Save();
-  engine().store().DeleteAll();
-  engine().store().Save();
 }
 
 void BootGameManager::Start() {

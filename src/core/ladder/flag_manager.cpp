@@ -51,7 +51,8 @@ std::vector<std::shared_ptr<PlayerInfo>> FlagManager::GetNewFakeUser(
     const std::vector<std::shared_ptr<PlayerInfo>>& taken, int count) const {
   std::vector<std::shared_ptr<PlayerInfo>> candidates;
   for (auto& user : cachedFakeUsers_)
-    if (std::find(taken.begin(), taken.end(), user) == taken.end()) candidates.push_back(user);
+    if (std::none_of(taken.begin(), taken.end(), [&](auto& t) { return t->name == user->name; }))
+      candidates.push_back(user);
   return CollectionUtil::GetRandom(candidates, count);
 }
 

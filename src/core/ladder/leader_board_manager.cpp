@@ -74,6 +74,10 @@ void FLeaderBoardManager::LoadPlayerInfo() {
   auto& store = links_.store;
   std::unique_ptr<PlayerInfo> stored =
       store.HasKey(strFLBPlayerInfo) ? PlayerInfo::FromJson(store.GetString(strFLBPlayerInfo)) : nullptr;
+  if (!stored && store.HasKey(strFLBPlayerInfo)) {
+    engine::LogError("The stored ladder entry does not read; it is kept under {}.damaged", strFLBPlayerInfo);
+    store.SetString(std::string(strFLBPlayerInfo) + ".damaged", store.GetString(strFLBPlayerInfo));
+  }
   if (stored) {
     pvpPlayerInfo_ = std::move(stored);
     if (pvpPlayerInfo_->pvpTop <= 0) {

@@ -65,7 +65,6 @@ void AdsManager::Subscribe() {
     engine::LogDebug("Interstitial dismissed");
     Invoke("LoadInterstitial", 2, [this] { service_->Load(AdService::Kind::Interstitial, InterstitialAdUnitId); });
   });
-  clicked_ = service_->OnClicked.Connect([this] { isRewarded = true; });
   reward_ = service_->OnRewardReceived.Connect([this] { isRewarded = true; });
   revenue_ =
       service_->OnRevenuePaid.Connect([this](Kind kind, const AdService::AdInfo& info) { OnRevenue(kind, info); });

@@ -65,7 +65,7 @@ class AdsManager final : public engine::Component {
   bool isInitSdk_ = false;
   bool isRewardedAdsInitialized = false;
   engine::RoutineId rewardedRetry_;
-  engine::Connection started_, loaded_, loadFailed_, displayFailed_, hidden_, clicked_, reward_, revenue_;
+  engine::Connection started_, loaded_, loadFailed_, displayFailed_, hidden_, reward_, revenue_;
 };
 
 }  // namespace skyrend

@@ -92,7 +92,7 @@ void HouseSheets::ShowSheet(const StoreService::Product& product, std::function<
   if (txtPrice_) txtPrice_->Set(product.localizedPriceString);
   if (txtProduct_) txtProduct_->Set(product.id);
   sheetRoot_->SetActive(true);
-  if (store_->scripted) StartRoutine(RunScriptedSheet());
+  if (store_->scripted) sheetRoutine_ = StartRoutine(RunScriptedSheet());
 }
 
 engine::Routine HouseSheets::RunScriptedSheet() {
@@ -102,6 +102,7 @@ engine::Routine HouseSheets::RunScriptedSheet() {
 
 void HouseSheets::AnswerSheet(bool bought) {
   if (!sheetAnswer_) return;
+  StopRoutine(sheetRoutine_);
   sheetRoot_->SetActive(false);
   std::exchange(sheetAnswer_, nullptr)(bought);
 }

@@ -46,7 +46,7 @@ class HouseSheets final : public engine::Component {
   engine::Text *txtCountdown_ = nullptr, *txtPrice_ = nullptr, *txtProduct_ = nullptr;
   engine::Image* imgHero_ = nullptr;
   std::function<void(bool)> cardFinish_, sheetAnswer_;
-  engine::RoutineId cardRoutine_;
+  engine::RoutineId cardRoutine_, sheetRoutine_;
   int nextHero_ = 0;
   engine::Connection closeClick_, buyClick_, cancelClick_;
 };

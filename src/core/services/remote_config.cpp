@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/time/clock.h"
@@ -65,9 +67,11 @@ int64_t RemoteConfig::GetLongValue(const std::string& key, int64_t fallback) con
   if (!text) return fallback;
   int64_t value = 0;
   auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-  if (error == std::errc() && end == text->data() + text->size()) return value;
+  if (error == std::errc() && end == text->data() + text->size())
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max() ? value : fallback;
   double real = GetDoubleValue(key, static_cast<double>(fallback));
-  return static_cast<int64_t>(real);
+  return real >= std::numeric_limits<int>::min() && real <= std::numeric_limits<int>::max() ? static_cast<int64_t>(real)
+                                                                                            : fallback;
 }
 
 double RemoteConfig::GetDoubleValue(const std::string& key, double fallback) const {
@@ -76,7 +80,7 @@ double RemoteConfig::GetDoubleValue(const std::string& key, double fallback) con
   if (!text || text->empty()) return fallback;
   char* end = nullptr;
   double value = std::strtod(text->c_str(), &end);
-  return end == text->c_str() + text->size() ? value : fallback;
+  return end == text->c_str() + text->size() && std::isfinite(value) ? value : fallback;
 }
 
 std::string RemoteConfig::GetStringValue(const std::string& key, const std::string& fallback) const {

@@ -41,7 +41,7 @@ void Routine::promise_type::unhandled_exception() {
   }
 }
 
-std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<> awaiting) noexcept {
+std::coroutine_handle<> Routine::Await(std::coroutine_handle<> awaiting) noexcept {
   auto& promise = handle_.promise();
   promise.continuation = awaiting;
   promise.entry = current;
@@ -70,14 +70,20 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine) {
   return {started.id};
 }
 
+// A routine that is not running is ended on the spot, so that its locals die while its owner is still whole.
+static void Cancel(RoutineEntry& entry) {
+  entry.cancelled = true;
+  if (!entry.running) entry.root = Routine{};
+}
+
 void RoutineScheduler::Stop(RoutineId id) {
   for (auto& entry : entries_)
-    if (entry->id == id.value) entry->cancelled = true;
+    if (entry->id == id.value) Cancel(*entry);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-  for (auto& entry : entries_)
-    if (entry->owner == &owner) entry->cancelled = true;
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i]->owner == &owner) Cancel(*entries_[i]);
 }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const {
@@ -107,6 +113,11 @@ void RoutineScheduler::Resume(RoutineEntry& entry) {
   entry.leaf.resume();
   entry.running = false;
   current = outer;
+}
+
+void RoutineScheduler::SetClock(double scaledNow, double unscaledNow) {
+  scaledClock = scaledNow;
+  unscaledClock = unscaledNow;
 }
 
 void RoutineScheduler::Step(double scaledNow, double unscaledNow) {

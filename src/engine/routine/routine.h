@@ -11,7 +11,7 @@ struct RoutineEntry;
 
 /// A behaviour over time, written as a C++20 coroutine that waits with `co_await Seconds(1)`, `co_await NextFrame()`,
 /// `co_await Until(condition)` or `co_await` another Routine. It is started by a component (Component::StartRoutine)
-/// and dies with it: when the component is destroyed, disabled or its node deactivated, the routine is dropped at its
+/// and dies with it: when the component is destroyed or its node deactivated, the routine is dropped at its
 /// current wait, and its locals are destroyed.
 ///
 /// g++ 12 miscompiles owning temporaries inside a co_await expression, so name a routine before awaiting it:
@@ -48,14 +48,23 @@ class [[nodiscard]] Routine {
   }
   ~Routine() { Reset(); }
 
-  // Awaiting a routine runs it as a step of the awaiting one.
-  bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept;
-  void await_resume() noexcept {}
+  // Awaiting a routine runs it as a step of the awaiting one. Only a named routine can be awaited: g++ 12
+  // miscompiles a temporary inside the co_await expression, so that form does not compile.
+  struct Awaiter {
+    Routine* routine;
+    bool await_ready() const noexcept { return !routine->handle_ || routine->handle_.done(); }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept {
+      return routine->Await(awaiting);
+    }
+    void await_resume() const noexcept {}
+  };
+  Awaiter operator co_await() & noexcept { return {this}; }
+  void operator co_await() && = delete;
 
  private:
   friend class RoutineScheduler;
   explicit Routine(Handle handle) : handle_(handle) {}
+  std::coroutine_handle<> Await(std::coroutine_handle<> awaiting) noexcept;
   void Reset() {
     if (handle_) std::exchange(handle_, {}).destroy();
   }

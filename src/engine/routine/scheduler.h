@@ -41,6 +41,8 @@ class RoutineScheduler {
   void StopAll(const Component& owner);
   bool IsRunning(RoutineId id) const;
   void Step(double scaledNow, double unscaledNow);
+  /// The clocks that waits count from; the engine sets them as a step begins, before anything can start a wait.
+  static void SetClock(double scaledNow, double unscaledNow);
   size_t Count() const { return entries_.size(); }
 
  private:

@@ -32,11 +32,19 @@ Node& Node::CreateChild(std::string name) { return AddChild(std::make_unique<Nod
 void Node::SetParent(Node& newParent) {
   if (&newParent == parent_) return;
   for (Node* n = &newParent; n; n = n->parent_) assert(n != this && "a node cannot become its own descendant");
-  newParent.AddChild(Detach());
+  const bool was = Live(*this);
+  std::unique_ptr<Node> self = Unlink();
+  self->parent_ = &newParent;
+  newParent.children_.push_back(std::move(self));
+  if (Live(*this) != was) PropagateActive(was);
 }
 
 std::unique_ptr<Node> Node::Detach() {
   if (Live(*this)) PropagateActive(true);  // disabled while the engine can still be reached
+  return Unlink();
+}
+
+std::unique_ptr<Node> Node::Unlink() {
   std::unique_ptr<Node> self;
   if (parent_) {
     auto& siblings = parent_->children_;
@@ -136,9 +144,11 @@ void Node::PropagateActive(bool wasActive) {
         c.enabledCalled_ = true;
         c.OnEnable();
       }
-    } else if (c.enabledCalled_) {
-      c.enabledCalled_ = false;
-      c.OnDisable();
+    } else {
+      if (c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        c.OnDisable();
+      }
       if (scene()) engine().routines().StopAll(c);
     }
   }

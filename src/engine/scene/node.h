@@ -113,6 +113,7 @@ class Node {
   friend class Scene;
   friend class Engine;
   void Attach(std::unique_ptr<Component> component);
+  std::unique_ptr<Node> Unlink();
   void PropagateActive(bool wasActive);
   /// OnDisable and OnDestroy for the whole subtree, before it is deleted.
   void Teardown();

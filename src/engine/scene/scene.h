@@ -34,6 +34,7 @@ class Scene {
   Node* FindRoot(std::string_view name) const;
 
  private:
+  friend class Engine;
   Engine& engine_;
   int buildIndex_;
   std::string name_;

@@ -65,11 +65,16 @@ void SettingsStore::DeleteAll() {
 
 bool SettingsStore::Commit() {
   if (pending_.empty()) return true;
+  if (retryIn_ > 0) {  // while the disk fails, try again about once a second rather than every step
+    --retryIn_;
+    return false;
+  }
   std::vector<StoreChange> changes;
   changes.reserve(pending_.size());
   for (auto& [key, value] : pending_) changes.push_back({key, value});
   bool ok = port_.Commit(changes);
   if (ok) pending_.clear();
+  retryIn_ = ok ? 0 : kRetrySteps;
   if (ok != working_) {
     working_ = ok;
     OnSaveWorking.Emit(ok);

@@ -43,7 +43,7 @@ class MemoryStorage final : public StoragePort {
 
 /// The game's key-value settings. Reads come from memory; what a step wrote is committed at the end of that step, in
 /// one transaction, so a price and its goods are saved together or not at all. A failed commit keeps the changes and
-/// tries again at the next step.
+/// tries again about a second later.
 class SettingsStore {
  public:
   explicit SettingsStore(StoragePort& port);
@@ -77,6 +77,8 @@ class SettingsStore {
   std::map<std::string, StoredValue> values_;
   std::map<std::string, std::optional<StoredValue>> pending_;
   bool working_ = true;
+  static constexpr int kRetrySteps = 59;
+  int retryIn_ = 0;
 };
 
 }  // namespace engine

@@ -34,7 +34,7 @@ SqliteStorage::SqliteStorage(const fs::path& dataFolder)
   if (result == OpenResult::Damaged) {
     engine::LogWarning("The save {} is damaged; it is kept beside it and play resumes from the last good start",
                        path_.string());
-    MoveAside(path_);
+    if (!MoveAside(path_)) return;  // what cannot be set aside is never written over: play goes on unsaved
     recovery_ = RestoreBackup() ? engine::SaveRecovery::FromBackup : engine::SaveRecovery::Afresh;
     if (recovery_ == engine::SaveRecovery::Afresh) result = Open();
   }
@@ -88,13 +88,20 @@ void SqliteStorage::Close() {
 }
 
 // The write-ahead log goes with its file: left behind, it would be played into whatever file comes next.
-void SqliteStorage::MoveAside(const fs::path& file) {
+bool SqliteStorage::MoveAside(const fs::path& file) {
   fs::path target = FreeDamagedName(file);
-  std::error_code error;
-  for (const char* suffix : {"-wal", "-shm"})
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::error_code error;
     if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, target.string() + suffix, error);
+    if (error) {
+      engine::LogError("Cannot move the damaged save's {} aside: {}", suffix, error.message());
+      return false;
+    }
+  }
+  std::error_code error;
   fs::rename(file, target, error);
   if (error) engine::LogError("Cannot move the damaged save {} aside: {}", file.string(), error.message());
+  return !error;
 }
 
 bool SqliteStorage::RestoreBackup() {
@@ -133,7 +140,9 @@ std::map<std::string, engine::StoredValue> SqliteStorage::LoadAll() {
   if (!db_ || sqlite3_prepare_v2(db_, "SELECT key, value FROM settings", -1, &select, nullptr) != SQLITE_OK)
     return values;
   while (sqlite3_step(select) == SQLITE_ROW) {
-    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    if (!keyText) continue;  // no setter writes a row without a key
+    std::string key(keyText, static_cast<size_t>(sqlite3_column_bytes(select, 0)));
     switch (sqlite3_column_type(select, 1)) {
       case SQLITE_INTEGER:
         values[key] = int64_t{sqlite3_column_int64(select, 1)};
@@ -142,7 +151,8 @@ std::map<std::string, engine::StoredValue> SqliteStorage::LoadAll() {
         values[key] = sqlite3_column_double(select, 1);
         break;
       case SQLITE_TEXT:
-        values[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 1)));
+        values[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 1)),
+                                  static_cast<size_t>(sqlite3_column_bytes(select, 1)));
         break;
       default:
         break;  // no setter writes anything else

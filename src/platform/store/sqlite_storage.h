@@ -37,7 +37,8 @@ class SqliteStorage final : public engine::StoragePort {
   OpenResult Prepare();
   OpenResult Check();
   void Close();
-  void MoveAside(const std::filesystem::path& file);
+  /// False when any part of it could not be moved.
+  bool MoveAside(const std::filesystem::path& file);
   bool RestoreBackup();
   void TakeBackup();
   bool Apply(const engine::StoreChange& change);
