@@ -110,13 +110,13 @@ POSES.update(
                 stretch=dict(upperArmL=1.06, forearmL=1.12, upperArmR=1.06, forearmR=1.12),
                 arm_n=(104, 112, 114, 'fist'), arm_f=(98, 106, 108, 'fist'),
                 leg_n=(-50, -66, -30, 'side'), leg_f=(-20, -40, -20, 'side')),
-    # Dash attacks, already moving when they start: a stomp from above, a rising knee, a flying fist.
+    # Dash attacks, already moving when they start: a stomp from above, a side kick, a flying fist.
     stomp=pose(hips=-10, lean=-6, nod=14, wind=40, mood='shout', y=-8,
                arm_n=(-130, -110, -100, 'open'), arm_f=(120, 150, 160, 'fist'),
                leg_n=(14, 10, 30, 'side'), leg_f=(96, -10, 0, 'side')),
-    knee=pose(hips=20, lean=18, nod=6, wind=-30, mood='shout', x=10, y=10,
-              arm_n=(-104, -60, -50, 'open'), arm_f=(150, 172, 176, 'fist'),
-              leg_n=(120, -6, 4, 'side'), leg_f=(-20, -40, -30, 'side')),
+    side_kick=pose(hips=-24, lean=-30, nod=-2, wind=-36, mood='shout', x=14, y=4,
+                   arm_n=(-126, -96, -86, 'open'), arm_f=(64, 140, 150, 'fist'),
+                   leg_n=(90, 90, 100, 'side'), leg_f=(-24, -44, -30, 'side')),
     # Flight: the body laid along the way it goes, the far fist leading, the legs trailing in line.
     fly=pose(hips=58, lean=54, nod=12, wind=-40, coat=-14, y=10,
              arm_n=(-24, -52, -66, 'fist'), arm_f=(118, 122, 124, 'fist'),
@@ -202,9 +202,10 @@ POSES.update(
     fold=pose(hips=-10, lean=44, nod=40, wind=40, mood='hit', y=6,
               arm_n=(-20, -10, 10, 'open'), arm_f=(30, 10, 0, 'open'),
               leg_n=(30, -20, -20, 'side'), leg_f=(60, 0, -10, 'side')),
-    sprawl=pose(hips=-80, lean=-86, nod=-92, wind=80, mood='hit', x=-20, y=-70,
-                arm_n=(-150, -170, -170, 'open'), arm_f=(-100, -120, -130, 'open'),
-                leg_n=(80, 90, 100, 'side'), leg_f=(100, 100, 110, 'side')),
+    # Knocked flat on the back: one arm flung past the head, the other along the side, a knee drawn up.
+    sprawl=pose(hips=-84, lean=-84, nod=-96, wind=60, mood='hit', x=-20, y=-70,
+                arm_n=(-104, -120, -130, 'open'), arm_f=(64, 84, 92, 'open'),
+                leg_n=(84, 92, 100, 'side'), leg_f=(124, 62, 76, 'side')),
 )
 # Follow-throughs overshoot the strike a little, and the second beat of a held pose trembles against the first.
 POSES.update(
@@ -217,7 +218,7 @@ POSES.update(
                        stretch=dict(upperArmL=1.03, forearmL=1.06, upperArmR=1.03, forearmR=1.06),
                        arm_n=(90, 94, 96, 'fist'), arm_f=(84, 88, 90, 'fist')),
     stomp_follow=pose('stomp', y=-14, nod=18, leg_n=(8, 4, 24, 'side')),
-    knee_follow=pose('knee', y=16, lean=14, arm_f=(160, 178, 180, 'fist'), leg_n=(128, 0, 8, 'side')),
+    side_kick_follow=pose('side_kick', x=18, lean=-33, leg_n=(94, 94, 104, 'side')),
     rush=pose('fly', mood='shout', x=16, wind=-50, stretch=dict(upperArmR=1.1, forearmR=1.18),
               arm_f=(96, 94, 94, 'fist'), arm_n=(-60, -30, -20, 'fist')),
     ram_2=pose('ram', lean=56, nod=22, x=16, wind=-58, coat=-36),
@@ -361,7 +362,7 @@ ANIMATIONS = {
     # The dash attacks hit from their first frame: the event only names their hit, as early as it can.
     'Atk_Combo_4': dict(duration=.34, hit=.02, keys=[(0, 'tuck', 'OutQuad'), (.06, 'stomp', 'OutQuad'), (.16, 'stomp_follow', 'InOutSine'),
                                                      (.34, 'rest', None)]),
-    'Atk_Combo_5': dict(duration=.34, hit=.02, keys=[(0, 'tuck', 'OutQuad'), (.06, 'knee', 'OutQuad'), (.16, 'knee_follow', 'InOutSine'),
+    'Atk_Combo_5': dict(duration=.34, hit=.02, keys=[(0, 'tuck', 'OutQuad'), (.06, 'side_kick', 'OutQuad'), (.16, 'side_kick_follow', 'InOutSine'),
                                                      (.34, 'rest', None)]),
     'Atk_Combo_7': dict(duration=.34, hit=.02, keys=[(0, 'fly', 'OutQuad'), (.06, 'rush', 'OutQuad'), (.16, 'follow', 'InOutSine'),
                                                      (.34, 'rest', None)]),
