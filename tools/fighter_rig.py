@@ -102,13 +102,13 @@ POSES.update(
     kick=pose(hips=-30, lean=-26, nod=-4, wind=-30, mood='shout', x=14, y=8,
               arm_n=(-124, -104, -92, 'open'), arm_f=(70, 130, 140, 'fist'),
               leg_n=(108, 108, 116, 'side'), leg_f=(-8, -22, -12, 'side')),
-    # The finisher: both fists raised over the head and brought down together, knocking the foe away.
+    # The finisher: the hands clasped over the head and brought down together, knocking the foe away.
     hammer_wind=pose(hips=-16, lean=-20, nod=-12, wind=0, mood='shout', x=-6, y=10,
-                     arm_n=(166, 222, 226, 'fist'), arm_f=(160, 214, 220, 'fist'),
+                     arm_n=(198, 216, 222, 'grip'), arm_f=(192, 210, 216, 'grip'),
                      leg_n=(36, -30, -10, 'side'), leg_f=(80, 0, 10, 'side')),
     hammer=pose(hips=20, lean=42, nod=18, wind=-34, mood='shout', x=14, y=-8,
                 stretch=dict(upperArmL=1.06, forearmL=1.12, upperArmR=1.06, forearmR=1.12),
-                arm_n=(104, 112, 114, 'fist'), arm_f=(98, 106, 108, 'fist'),
+                arm_n=(104, 112, 114, 'grip'), arm_f=(98, 106, 108, 'grip'),
                 leg_n=(-50, -66, -30, 'side'), leg_f=(-20, -40, -20, 'side')),
     # Dash attacks, already moving when they start: a stomp from above, a side kick, a flying fist.
     stomp=pose(hips=-10, lean=-6, nod=14, wind=40, mood='shout', y=-8,
