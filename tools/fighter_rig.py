@@ -83,14 +83,14 @@ POSES.update(
     breathe=pose(lean=11, nod=6, wind=-24, y=-3, arm_n=(-50, 44, 62, 'fist'), arm_f=(42, 136, 150, 'fist'),
                  leg_n=(-24, -34, -4, 'front'), leg_f=(42, -10, -4, 'side')),
     # The opening jab: the near fist snaps out from a short pull, the shoulders turning behind it.
-    jab_wind=pose(hips=-6, lean=0, nod=2, wind=-10, mood='shout', x=-4,
-                  arm_n=(-74, 74, 84, 'fist'), arm_f=(40, 150, 160, 'fist'), leg_n=(-30, -36, -6, 'front')),
+    jab_wind=pose(hips=-8, lean=-4, nod=2, wind=-8, mood='shout', x=-6,
+                  arm_n=(-96, 64, 76, 'fist'), arm_f=(48, 156, 166, 'fist'), leg_n=(-32, -38, -6, 'front')),
     jab=pose(hips=12, lean=28, nod=10, wind=-30, mood='shout', x=12, y=-2, stretch=dict(upperArmL=1.1, forearmL=1.18),
              arm_n=(92, 92, 94, 'fist'), arm_f=(24, 150, 160, 'fist'),
              leg_n=(-46, -60, -24, 'side'), leg_f=(70, -4, 0, 'side')),
     # The cross: the far fist pulled back, then the whole body thrown behind it.
-    wind_up=pose(hips=-8, lean=-4, nod=0, wind=-8, mood='shout', x=-4,
-                 arm_n=(-40, 60, 70, 'fist'), arm_f=(-20, 150, 160, 'fist'), leg_n=(-30, -36, -6, 'front')),
+    wind_up=pose(hips=-12, lean=-10, nod=0, wind=-4, mood='shout', x=-7,
+                 arm_n=(-30, 70, 80, 'fist'), arm_f=(-48, 120, 140, 'fist'), leg_n=(-32, -38, -6, 'front')),
     strike=pose(hips=16, lean=32, nod=10, wind=-26, mood='shout', x=10, y=-2,
                 stretch=dict(upperArmR=1.08, forearmR=1.16),
                 arm_n=(-84, 20, 50, 'fist'), arm_f=(96, 96, 96, 'fist'),
