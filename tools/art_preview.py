@@ -3,6 +3,9 @@
     art_preview.py scene OUT.png [ARENA] [WIDTH]   a fight: two heroes mid-exchange, and the HUD
     art_preview.py lineup OUT.png [ARENA]          every skin at rest, and one hero through each animation
     art_preview.py cooldown OUT.png                 each skill button clear, and under its cooldown sweep
+    art_preview.py strip OUT.png CLIP[,CLIP…] [SKIN] [FRAMES]
+                                                    each clip sampled at even times across its length, one row a
+                                                    clip, its "Hit" frame underlined
 
 Reads the atlases from build/assets (or $ASSET_BUILD) and the rig from assets/rigs/fighter.json. The rig is y-up
 with counter-clockwise degrees and each sprite hangs from its pivot, exactly as the engine places them; the picture
@@ -181,8 +184,8 @@ def scene(out, arena='canyon', width=1280):
     rig, atlases = json.loads(RIG.read_text()), Atlases()
     body = arena_layers(atlases, arena, width)
     left, right = width / 2 - 300, width / 2 + 250
-    body += Figure(rig, 'rivan_0', 'punch_1', .15).svg(atlases, left, 380, 1.25 * SIZES['rivan_0'])
-    body += Figure(rig, 'gorrum_0', 'hit', .06).svg(atlases, right, 370, 1.25 * SIZES['gorrum_0'], -1)
+    body += Figure(rig, 'rivan_0', 'Atk_Combo_1', .13).svg(atlases, left, 380, 1.25 * SIZES['rivan_0'])
+    body += Figure(rig, 'gorrum_0', 'Hit_Normal_1', .06).svg(atlases, right, 370, 1.25 * SIZES['gorrum_0'], -1)
     body += hud(atlases, width)
     render(body, atlases.defs, out, width)
 
@@ -192,8 +195,8 @@ def lineup(out, arena='sky_temple'):
     body = arena_layers(atlases, arena, 1280)
     for i, skin in enumerate(rig['skins']):
         body += Figure(rig, skin).svg(atlases, 100 + i * 180, 300, .95 * SIZES[skin])
-    moments = [('idle', .6), ('punch_1', .08), ('punch_1', .14), ('punch_1', .22), ('hit', .05), ('hit', .2),
-               ('fly_forward', 0), ('fly_forward', .3)]
+    moments = [('idle_3_1', .6), ('Atk_Combo_1', .07), ('Atk_Combo_1', .12), ('Atk_Combo_1', .2),
+               ('Hit_Normal_1', .05), ('Hit_Normal_1', .22), ('Move_Forward', .15), ('Move_Forward', .35)]
     for i, (name, t) in enumerate(moments):
         body += Figure(rig, 'rivan_0', name, t).svg(atlases, 90 + i * 158, 590, .8)
     render(body, atlases.defs, out, 1280)
@@ -217,6 +220,30 @@ def cooldown(out):
     render(body, atlases.defs, out, 1280)
 
 
+def strip(out, clips, skin='rivan_0', frames=8):
+    """Consecutive moments of each clip side by side, to judge its timing and arcs as a player sees them."""
+    rig, atlases, frames = json.loads(RIG.read_text()), Atlases(), int(frames)
+    clips = clips.split(',')
+    width, height = 40 + frames * 150, 40 + len(clips) * 260
+    body = f'<rect width="{width}" height="{height}" fill="#4a3fb8"/>'
+    for row, clip in enumerate(clips):
+        anim = rig['animations'][clip]
+        hits = [e['time'] for e in anim.get('events', []) if e['name'] == 'Hit']
+        step = anim['duration'] / (frames - 1)
+        moments = [i * step for i in range(frames)]
+        for h in hits:  # the frame nearest the hit shows the hit itself
+            moments[min(range(frames), key=lambda i: abs(moments[i] - h))] = h
+        y = 190 + row * 260
+        body += f'<text x="12" y="{y - 150}" fill="#fff" font-size="16" font-family="sans-serif">{clip}</text>'
+        for i, t in enumerate(moments):
+            x = 110 + i * 150
+            body += Figure(rig, skin, clip, t).svg(atlases, x, y, .8 * SIZES[skin])
+            hit = t in hits
+            body += (f'<rect x="{x - 60}" y="{y + 70}" width="120" height="{5 if hit else 1}" fill="{"#ff4040" if hit else "#fff"}"/>'
+                     f'<text x="{x - 20}" y="{y + 92}" fill="#fff" font-size="14" font-family="sans-serif">{t:.2f}</text>')
+    render(body, atlases.defs, out, width, height)
+
+
 def pie(x, y, r, part):
     """The share of a circle still recharging, swept clockwise from twelve o'clock."""
     end = math.radians(-90 + 360 * part)
@@ -229,7 +256,7 @@ def atlases_available():
 
 
 if __name__ == '__main__':
-    modes = dict(scene=scene, lineup=lineup, cooldown=cooldown)
+    modes = dict(scene=scene, lineup=lineup, cooldown=cooldown, strip=strip)
     if len(sys.argv) < 3 or sys.argv[1] not in modes:
         sys.exit(__doc__)
     modes[sys.argv[1]](*sys.argv[2:])

@@ -74,14 +74,90 @@ class Rig(unittest.TestCase):
                     for skin_name, skin in RIG['skins'].items():
                         self.assertIn(key['name'], skin.get(slot, {}), f'{anim_name} {slot} {skin_name}')
 
-    def test_the_punch_lands_once_after_its_wind_up(self):
-        punch = RIG['animations']['punch_1']
-        hits = [e['time'] for e in punch['events'] if e['name'] == 'Hit']
-        self.assertEqual(len(hits), 1)
-        arm = punch['bones']['upperArmR']['rotate']
-        wind_up = min(arm, key=lambda k: k['angle'])['time']  # the far fist pulled back the furthest
-        self.assertLess(wind_up, hits[0])
-        self.assertLess(hits[0], punch['duration'])
+def played_clips():
+    """Every clip name the fight asks a rig for: its named clips, the literal ones its states play, and the ones the
+    hero tables name."""
+    source = (ROOT / 'src' / 'fight' / 'fighter' / 'state_id.h').read_text()
+    names = set(re.findall(r'string_view \w+ = "([^"]+)"', source))
+    for path in (ROOT / 'src' / 'fight').rglob('*.cpp'):
+        names |= set(re.findall(r'\b(?:Play|Throw)\("([^"]+)"', path.read_text()))
+    for path in (ROOT / 'assets' / 'tables' / 'CharacterInfo').glob('*.json'):
+        names |= set(re.findall(r'"anim(?:Idle|0|1)?": "([^"]+)"', path.read_text()))
+    return names
+
+
+# The melee clips, and for each the state setting by which its hit must have landed: past it the state moves on
+# (the combo takes the next input, the rush turns into the strike, the counter ends) and the hit would be lost.
+MELEE = {'Atk_Combo_0': ('atkData', 0, 'changeTime'), 'Atk_Combo_1': ('atkData', 1, 'changeTime'),
+         'Atk_Combo_2': ('atkData', 2, 'changeTime'), 'Atk_Combo_3': ('atkData', 3, 'changeTime'),
+         'Atk_Strong_Dash': ('superMoveData', 'endMoveTime'), 'Atk_Strong_1': ('superMoveData', 'endAtkTime'),
+         'Counter_prepare': ('counterStateData', 'moveTime'), 'Push': ('counterStateData', 'counterTime'),
+         'Atk_Combo_4': ('dashStateData', 'endTime'), 'Atk_Combo_5': ('dashStateData', 'endTime'),
+         'Atk_Combo_7': ('dashStateData', 'endTime')}
+DASH = {'Atk_Combo_4', 'Atk_Combo_5', 'Atk_Combo_7'}  # armed from their first frame, the event only names the hit
+
+
+def hits(clip):
+    return [e['time'] for e in RIG['animations'][clip].get('events', []) if e['name'] == 'Hit']
+
+
+class Clips(unittest.TestCase):
+    def test_every_clip_the_fight_plays_is_in_the_rig(self):
+        names = played_clips()
+        self.assertLessEqual({'idle_3_1', 'Atk_Combo_0', 'Jump_Down_1', 'buff_power_2_2_2', 'Skill_Ultimate_2'}, names)
+        self.assertEqual(names - set(RIG['animations']), set())
+
+    def test_each_melee_clip_lands_once_on_its_contact_pose_after_its_wind_up(self):
+        for clip in MELEE:
+            with self.subTest(clip=clip):
+                self.assertEqual(len(hits(clip)), 1)
+                hit, anim = hits(clip)[0], RIG['animations'][clip]
+                times = [k['time'] for k in anim['bones']['chest']['rotate']]
+                if clip in DASH:
+                    self.assertLessEqual(hit, .05)
+                else:
+                    self.assertIn(hit, times, 'the hit falls between poses')
+                    self.assertTrue(any(0 < t < hit for t in times), 'no wind-up before the hit')
+                self.assertLess(hit, anim['duration'])
+
+    def test_no_other_clip_arms_a_hit(self):
+        for clip in set(RIG['animations']) - set(MELEE):
+            self.assertEqual(hits(clip), [], clip)
+
+    def test_hits_land_before_every_hero_moves_on(self):
+        for path in sorted((ROOT / 'assets' / 'tables' / 'CharacterInfo').glob('*.json')):
+            hero = json.loads(path.read_text())
+            for clip, where in MELEE.items():
+                limit = hero
+                for step in where:
+                    limit = limit[step]
+                with self.subTest(hero=path.stem, clip=clip):
+                    self.assertLess(hits(clip)[0], limit)
+
+    def test_combo_steps_are_snappy_and_the_strong_strike_heavier(self):
+        combo = [RIG['animations'][f'Atk_Combo_{i}']['duration'] for i in range(4)]
+        for duration in combo:
+            self.assertTrue(.25 <= duration <= .55, combo)
+        self.assertGreater(RIG['animations']['Atk_Strong_1']['duration'], max(combo))
+
+    def test_the_idle_loops_without_a_jump(self):
+        idle = RIG['animations']['idle_3_1']
+        for bone, timelines in idle['bones'].items():
+            for kind, keys in timelines.items():
+                with self.subTest(bone=bone, timeline=kind):
+                    self.assertEqual(keys[0]['time'], 0)
+                    self.assertEqual(keys[-1]['time'], idle['duration'])
+                    self.assertEqual({f: v for f, v in keys[0].items() if f not in ('time', 'ease')},
+                                     {f: v for f, v in keys[-1].items() if f not in ('time', 'ease')})
+
+    def test_faces_and_hands_change_with_the_action(self):
+        def shown(clip, slot):
+            return {k['name'] for k in RIG['animations'][clip]['slots'].get(slot, {}).get('attachment', [])}
+        for clip in ('Atk_Combo_0', 'Atk_Strong_1', 'buff_power_2_1_2', 'Skill_Ultimate_1'):
+            self.assertIn('shout', shown(clip, 'head'), clip)
+        for clip in ('Hit_Normal_0', 'Hit_Normal_1', 'Hit_die'):
+            self.assertIn('hit', shown(clip, 'head'), clip)
+        self.assertIn('open', shown('Skill_Ultimate_1', 'handL') | shown('Skill_Ultimate_1', 'handR'))
 
 
 class Arenas(unittest.TestCase):
