@@ -4,7 +4,7 @@ import math
 import random
 
 from lib.paint import CYAN, WHITE, additive, blur, fill, grad, line
-from lib.shapes import oval, poly, polar, sliver
+from lib.shapes import oval, poly, polar, sliver, star
 from lib.sprite import Sprite
 
 WARM, AMBER, EMBER = '#ffe14a', '#ff8a1e', '#ff5a2a'
@@ -124,4 +124,5 @@ def sprites():
     yield Sprite('ball', 96, 96, ball(96, CYAN, ICE))
     yield Sprite('ball_warm', 96, 96, ball(96, AMBER, WARM))
     yield Sprite('vanish', 90, 200, vanish(90, 200))
+    yield Sprite('twinkle', 96, 96, glow(48, 48, 40, '#ffc531', .7) + fill(star(46, 8, 4, 48, 48), WHITE))
     yield Sprite('blank', 16, 16, dim())

@@ -35,8 +35,8 @@ void FighterEffectSpam::Init() {
   if (_trans && !_tmpTrans) _tmpTrans = &_trans->CreateChild("SpamEffPoint");
   effectPool = engine::EffectPool::Named(kPoolName);
   if (!effectPool) engine::LogWarning("No effect pool \"{}\": fighter {} shows no effects", kPoolName, node().name());
-  for (const FighterEffectItem* item : {&aura, &superAuraFx, &chargeKiGround1, &chargeKiGround2, &jumpFX, &smokeFX,
-                                        &moveFX, &groundSmash, &blockFx})
+  for (const FighterEffectItem* item :
+       {&aura, &superAuraFx, &chargeKiGround1, &chargeKiGround2, &jumpFX, &smokeFX, &moveFX, &groundSmash, &blockFx})
     AddPoolEffect(item->templateName, 0);
 }
 

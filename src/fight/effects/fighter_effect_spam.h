@@ -40,15 +40,15 @@ class FighterEffectSpam : public engine::Component, public FighterFx {
   FxHero* rankAura = nullptr;
 
   // Our own effects for every hero; a fighter template may point any of them elsewhere.
-  FighterEffectItem aura{"fx_ki_aura", {0, -10}};
-  FighterEffectItem chargeKiGround1{"fx_ki_ground_dust", {0, -96}};
-  FighterEffectItem chargeKiGround2{"fx_ki_ground_ring", {0, -96}};
-  FighterEffectItem tranformAura{"fx_transform_aura", {0, -10}};
-  FighterEffectItem superAuraFx{"fx_super_aura", {0, -10}};
-  FighterEffectItem jumpFX{"fx_land_dust", {0, -96}};
-  FighterEffectItem moveFX{"fx_dash_trail", {-40, -80}};
-  FighterEffectItem smokeFX{"fx_back_smoke", {30, -90}};
-  FighterEffectItem groundSmash{"fx_ground_smash", {0, -96}};
+  FighterEffectItem aura{"fx_ki_aura", {0, -4}};
+  FighterEffectItem chargeKiGround1{"fx_ki_ground_dust", {0, -45}};
+  FighterEffectItem chargeKiGround2{"fx_ki_ground_ring", {0, -45}};
+  FighterEffectItem tranformAura{"fx_transform_aura", {0, -4}};
+  FighterEffectItem superAuraFx{"fx_super_aura", {0, -4}};
+  FighterEffectItem jumpFX{"fx_land_dust", {0, -45}};
+  FighterEffectItem moveFX{"fx_dash_trail", {-16, -40}};
+  FighterEffectItem smokeFX{"fx_back_smoke", {12, -40}};
+  FighterEffectItem groundSmash{"fx_ground_smash", {0, -45}};
   FighterEffectItem blockFx{"fx_block_flash", {}};
   FighterEffectItem fxChangeHero{"fx_change_hero", {}};
   engine::EffectPool* effectPool = nullptr;

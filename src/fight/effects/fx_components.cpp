@@ -1,6 +1,7 @@
 #include "fight/effects/fx_components.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
@@ -35,10 +36,23 @@ void AutoPlayAudio::OnSpawned(engine::EffectPool& pool) {
 }
 
 void FxSprite::OnEnable() {
-  if (age_ == 0 && restPosition_ == engine::Vec2{}) restPosition_ = node().position;
+  engine::Node& target = renderer ? renderer->node() : node();
+  if (!placed_) {
+    restPosition_ = target.position;
+    restRotation_ = target.rotation;
+    placed_ = true;
+  }
   age_ = 0;
-  restRotation_ = node().rotation;
+  turn_ = randomTurn > 0 ? random_.Range(-randomTurn, randomTurn) : 0;
   Show(0);
+}
+
+float FxSprite::Progress(float local) const {
+  if (duration <= 0) return 1;
+  if (!loop) return EaseOut(std::min(local / duration, 1.f));
+  float passes = local / duration, k = passes - std::floor(passes);
+  if (yoyo && static_cast<int>(passes) % 2 == 1) k = 1 - k;
+  return yoyo ? k * k * (3 - 2 * k) : EaseOut(k);
 }
 
 void FxSprite::Update() {
@@ -49,20 +63,21 @@ void FxSprite::Update() {
 void FxSprite::Show(float t) {
   if (!renderer) return;
   float local = t - delay;
-  if (local < 0 || (hideAtEnd && local > duration)) {
+  if (local < 0 || (!loop && hideAtEnd && local > duration)) {
     renderer->color = tint.WithAlpha(0);
     return;
   }
-  float k = duration > 0 ? std::min(local / duration, 1.f) : 1.f, e = EaseOut(k);
+  float e = Progress(local);
   if (!frames.empty()) {
-    size_t frame = std::min(static_cast<size_t>(local * fps), frames.size() - 1);
+    auto frame = static_cast<size_t>(local * fps);
+    frame = loop ? frame % frames.size() : std::min(frame, frames.size() - 1);
     renderer->sprite = frames[frame];
   }
   float alpha = alphaFrom + (alphaTo - alphaFrom) * e;
   if (fadeIn > 0 && local < fadeIn) alpha *= local / fadeIn;
   renderer->color = tint.WithAlpha(tint.a * alpha);
   renderer->node().scale = scaleFrom + (scaleTo - scaleFrom) * e;
-  renderer->node().rotation = restRotation_ + spin * local;
+  renderer->node().rotation = restRotation_ + turn_ + spin * local;
   if (drift != engine::Vec2{}) renderer->node().position = restPosition_ + drift * local;
 }
 
@@ -70,8 +85,20 @@ void ScreenVeil::Draw(const engine::WorldView& view) {
   if (color.a <= 0) return;
   engine::Rect r = view.camera.ViewRect();
   const engine::Vec2 corners[4] = {{r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}, {r.x, r.y}};
-  view.Quad(sprite ? sprite->texture : 0, engine::Blend::Normal, corners, sprite ? sprite->uv : engine::Rect{0, 0, 1, 1},
-            color);
+  view.Quad(sprite ? sprite->texture : 0, engine::Blend::Normal, corners,
+            sprite ? sprite->uv : engine::Rect{0, 0, 1, 1}, color);
+}
+
+void VeilFlash::OnEnable() {
+  age_ = 0;
+  if (veil) veil->color = color;
+}
+
+void VeilFlash::Update() {
+  if (!veil || age_ > seconds) return;
+  age_ += engine().time().unscaledDeltaTime;
+  float k = seconds > 0 ? std::clamp(1 - age_ / seconds, 0.f, 1.f) : 0;
+  veil->color = color.WithAlpha(color.a * k * k);
 }
 
 void FxHero::OnShow(ERank rank) {

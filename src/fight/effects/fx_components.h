@@ -5,6 +5,7 @@
 
 #include "core/types.h"
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "engine/templates/effect_pool.h"
 #include "engine/world/renderer.h"
 
@@ -59,10 +60,14 @@ class FxSprite : public engine::Component {
   float duration = 0.3f;
   engine::Vec2 scaleFrom{1, 1}, scaleTo{1, 1};
   float alphaFrom = 1, alphaTo = 0;
-  float fadeIn = 0;  // seconds of appearing before the fade takes over
-  float spin = 0;    // degrees per second
+  float fadeIn = 0;    // seconds of appearing before the fade takes over
+  float spin = 0;      // degrees per second
   engine::Vec2 drift;  // local units per second
   bool hideAtEnd = true;
+  /// Plays over and over (an aura's flicker); with `yoyo` every other pass runs back.
+  bool loop = false, yoyo = false;
+  /// Each showing starts turned by up to this many degrees either way, so no two sparks look the same.
+  float randomTurn = 0;
   /// The base colour; the fade sets its alpha.
   engine::Color tint;
 
@@ -74,9 +79,12 @@ class FxSprite : public engine::Component {
 
  private:
   void Show(float t);
+  float Progress(float local) const;
   engine::Vec2 restPosition_;
-  float restRotation_ = 0;
+  float restRotation_ = 0, turn_ = 0;
   float age_ = 0;
+  bool placed_ = false;
+  engine::Random random_;
 };
 
 /// A full-screen veil over the world, in the camera's view: the darkening behind a strong skill, the white of a
@@ -86,6 +94,21 @@ class ScreenVeil : public engine::Renderer {
   engine::Color color{0, 0, 0, 0};
   const engine::Sprite* sprite = nullptr;  // a plain white picture
   void Draw(const engine::WorldView& view) override;
+};
+
+/// Fades a veil from its colour to nothing each time it is shown: the white of a knock-out or a fight call.
+class VeilFlash : public engine::Component {
+ public:
+  ScreenVeil* veil = nullptr;
+  engine::Color color{1, 1, 1, 0.85f};
+  float seconds = 0.35f;
+
+ protected:
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  float age_ = 0;
 };
 
 /// A hero's rank aura: a looping animation chosen by rank on its figure.
