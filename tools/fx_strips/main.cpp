@@ -1,7 +1,7 @@
 // Plays the fight's effects over a hero in the canyon's dusk and writes their frames side by side, one effect a row,
 // so that a hit, a charge and a teleport can be looked at beside the pictures of how the fight must look.
 //
-//     fx_strips OUT.png
+//     fx_strips OUT.png [ROWS [FRAMES]]      (ROWS: which rows, "0,3"; FRAMES: how many of each, from the first)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
 #pragma GCC diagnostic ignored "-Wextra"
@@ -10,7 +10,9 @@
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -111,13 +113,20 @@ int Fail(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return Fail("usage: fx_strips OUT.png");
+  if (argc < 2) return Fail("usage: fx_strips OUT.png [ROWS [FRAMES]]");
+  std::vector<Row> rows;
+  for (size_t i = 0; auto& row : Rows()) {
+    std::string wanted = argc > 2 ? "," + std::string(argv[2]) + "," : "";
+    if (wanted.empty() || wanted.find("," + std::to_string(i) + ",") != std::string::npos) rows.push_back(row);
+    ++i;
+  }
+  int frames = argc > 3 ? std::clamp(std::atoi(argv[3]), 1, kFrames) : kFrames;
   engine::SdlWindow window;
   std::string error;
   if (!window.Open({.width = kWidth, .height = kHeight, .hidden = true, .offscreen = true}, error)) return Fail(error);
   skyrend::RegisterFightEffects();
-  auto rows = Rows();
-  Sheet sheet{std::vector<uint8_t>(size_t(kCell) * kCell * kFrames * rows.size() * 4), kCell * kFrames,
+
+  Sheet sheet{std::vector<uint8_t>(size_t(kCell) * kCell * frames * rows.size() * 4), kCell * frames,
               kCell * static_cast<int>(rows.size())};
   for (size_t r = 0; r < rows.size(); ++r) {
     engine::Engine engine({.render = &window.render(), .assetRoot = SKYREND_ASSETS});
@@ -138,7 +147,8 @@ int main(int argc, char** argv) {
       engine.Draw(frame);
       window.render().Submit(frame, engine::Affine{}, engine::Color::Hex(0x6a3d6e));
       int width = kWidth, height = kHeight;
-      sheet.Paste(window.render().ReadPixels(width, height), static_cast<int>(r), f);
+      auto pixels = window.render().ReadPixels(width, height);
+      if (f < frames) sheet.Paste(pixels, static_cast<int>(r), f);
     }
     std::printf("%s\n", rows[r].title.c_str());
   }

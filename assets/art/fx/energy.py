@@ -3,7 +3,7 @@ blurred here so the game never blurs. They are drawn white-hot and warm or cool;
 import math
 import random
 
-from lib.paint import CYAN, WHITE, additive, blur, fill, grad, line
+from lib.paint import CYAN, WHITE, additive, blur, clip, fill, grad, light, line
 from lib.shapes import oval, poly, polar, sliver, star
 from lib.sprite import Sprite
 
@@ -73,12 +73,32 @@ def flame(w, h, c):
     return d
 
 
-def aura(w, h, c):
-    outer = flame(w, h, c)
-    s = additive(blur(w * .05, fill(outer, c, .6)))
-    s += fill(outer, grad((.35, c, .05), (1, c, .7), radial=True)) + line(outer, ICE, w * .012, .9)
-    inner = f'<g transform="translate({w * .18},{h * .28}) scale(.64)">{fill(outer, WHITE, .35)}</g>'
-    return s + inner
+def tongues(w, h, k, seed):
+    """An aura's outline: an egg round the body that breaks upward into ragged tongues of ki."""
+    rnd = random.Random(seed)
+    cx, base, pts = w / 2, h * .96, []
+    n = 9
+    for i in range(n + 1):
+        a = math.pi * (1 - i / n)  # left to right over the top
+        rx, ry = w * .42 * k, h * .5 * k
+        x, y = cx + math.cos(a) * rx, base - h * .42 - math.sin(a) * ry
+        lift = h * rnd.uniform(.08, .22) * k * math.sin(a) ** .5
+        pts += [(x, y), (x + rnd.uniform(-.04, .04) * w, y - lift)] if 0 < i < n else [(x, y)]
+        if i < n:
+            b = math.pi * (1 - (i + .5) / n)
+            pts.append((cx + math.cos(b) * rx * .9, base - h * .42 - math.sin(b) * ry * .86))
+    pts += [(cx + w * .36 * k, base - h * .1), (cx, base), (cx - w * .36 * k, base - h * .1)]
+    return poly(pts)
+
+
+def aura(w, h, c, seed):
+    """A ki aura: three nested ragged shells, clear in the middle so the fighter shows through, over a glow."""
+    s = glow(w / 2, h * .55, w * .5, c, .5, h / w * .9)
+    outer = tongues(w, h, 1, seed)
+    s += blur(w * .02, fill(outer, grad((.5, c, 0), (.85, c, .35), (1, c, .8), radial=True)))
+    s += line(outer, light(c, .5), w * .014, .8)
+    s += fill(tongues(w, h, .8, seed + 7), grad((.55, WHITE, 0), (1, ICE, .45), radial=True))
+    return s + line(tongues(w, h, .62, seed + 13), WHITE, w * .008, .55)
 
 
 def swing(w, h, c):
@@ -102,6 +122,14 @@ def vanish(w, h):
     return s + streaks(w / 2, h / 2, w * .15, w * .42, 8, 5, (WHITE, '#d6b0ff'), w * .015)
 
 
+def shield(w, h):
+    """A blocked blow: a bright arc of ki thrown up in front of the guard, cut into cells."""
+    d = f'M{w * .2},{h * .04} Q{w * 1.05},{h * .5} {w * .2},{h * .96} Q{w * .62},{h * .5} {w * .2},{h * .04}Z'
+    s = additive(blur(w * .06, fill(d, CYAN, .8))) + fill(d, grad((0, DEEP, .2), (1, ICE, .95), across=True))
+    cells = ''.join(line(f'M{w * .3},{h * t} L{w * .8},{h * (t + .04)}', WHITE, 1.4, .7) for t in (.25, .42, .58, .75))
+    return s + clip(d, cells) + line(d, WHITE, 2, .9)
+
+
 def dim():
     return fill('M0,0 H16 V16 H0Z', WHITE)
 
@@ -115,11 +143,14 @@ def sprites():
     yield Sprite('flash_violet', 128, 128, flash(128, '#a558ff'))
     yield Sprite('ring', 160, 160, ring(160, CYAN, 4))
     yield Sprite('puff', 96, 96, puff(96, 3))
+    yield Sprite('puff_1', 96, 96, puff(96, 9))
     yield Sprite('glow', 96, 96, glow(48, 48, 48, WHITE))
     yield Sprite('dot', 24, 24, blur(1.5, fill(oval(12, 12, 7), WHITE)))
     yield Sprite('sliver', 48, 12, fill(sliver(2, 6, 46, 6, 4), WHITE))
-    yield Sprite('aura', 160, 220, aura(160, 220, CYAN), pivot=[.5, .8])
-    yield Sprite('aura_gold', 160, 220, aura(160, 220, '#ffc531'), pivot=[.5, .8])
+    for i in range(3):
+        yield Sprite(f'aura_{i}', 160, 220, aura(160, 220, CYAN, 20 + i), pivot=[.5, .9])
+        yield Sprite(f'aura_gold_{i}', 160, 220, aura(160, 220, '#ffc531', 40 + i), pivot=[.5, .9])
+    yield Sprite('shield', 80, 160, shield(80, 160))
     yield Sprite('swing', 160, 100, swing(160, 100, CYAN))
     yield Sprite('ball', 96, 96, ball(96, CYAN, ICE))
     yield Sprite('ball_warm', 96, 96, ball(96, AMBER, WARM))

@@ -73,7 +73,9 @@ void FxSprite::Show(float t) {
     frame = loop ? frame % frames.size() : std::min(frame, frames.size() - 1);
     renderer->sprite = frames[frame];
   }
-  float alpha = alphaFrom + (alphaTo - alphaFrom) * e;
+  float faded = e;
+  if (hold > 0 && !loop) faded = local < hold * duration ? 0 : Progress((local - hold * duration) / (1 - hold));
+  float alpha = alphaFrom + (alphaTo - alphaFrom) * faded;
   if (fadeIn > 0 && local < fadeIn) alpha *= local / fadeIn;
   renderer->color = tint.WithAlpha(tint.a * alpha);
   renderer->node().scale = scaleFrom + (scaleTo - scaleFrom) * e;

@@ -61,6 +61,7 @@ class FxSprite : public engine::Component {
   engine::Vec2 scaleFrom{1, 1}, scaleTo{1, 1};
   float alphaFrom = 1, alphaTo = 0;
   float fadeIn = 0;    // seconds of appearing before the fade takes over
+  float hold = 0;      // the part of the life, 0-1, that stays at full strength before fading
   float spin = 0;      // degrees per second
   engine::Vec2 drift;  // local units per second
   bool hideAtEnd = true;

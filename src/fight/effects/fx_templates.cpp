@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
@@ -31,12 +32,15 @@ constexpr Color kEmber = Color::Hex(0xff8a1e), kViolet = Color::Hex(0xa558ff), k
 struct Look {
   float duration = 0.3f, delay = 0;
   Vec2 from{1, 1}, to{1, 1};
-  float alphaFrom = 1, alphaTo = 0, fadeIn = 0, spin = 0, turn = 0;
+  float alphaFrom = 1, alphaTo = 0, fadeIn = 0, spin = 0, turn = 0, hold = 0;
   bool loop = false, yoyo = false;
   Color tint = kWhite;
   engine::Blend blend = engine::Blend::Additive;
   Vec2 at;
   float rotation = 0;
+  std::vector<std::string> frames;  // a flipbook in place of the one picture
+  float fps = 12;
+  const char* layer = "Effect";
 };
 
 FxSprite& Picture(Node& parent, engine::Engine& engine, const std::string& sprite, const Look& look) {
@@ -45,14 +49,20 @@ FxSprite& Picture(Node& parent, engine::Engine& engine, const std::string& sprit
   node.rotation = look.rotation;
   auto& renderer = node.Add<engine::SpriteRenderer>();
   renderer.sprite = engine.resources().GetSprite("fx/" + sprite);
-  renderer.blend = look.blend;
+  // The ragged bodies of energy are solid paint, bold over anything behind them, and keep their strength for a
+  // while before they go; glows, flashes and rings add light and fade at once.
+  bool solid = sprite.starts_with("spark_") || sprite.starts_with("ball") || sprite == "shield" || sprite == "twinkle";
+  renderer.blend = solid ? engine::Blend::Normal : look.blend;
   renderer.pixelsPerUnit = kPixelsPerUnit;
-  renderer.SetSortingLayer("Effect");
+  renderer.SetSortingLayer(look.layer);
   auto& fx = node.Add<FxSprite>();
+  for (const std::string& frame : look.frames) fx.frames.push_back(engine.resources().GetSprite("fx/" + frame));
+  fx.fps = look.fps;
   fx.renderer = &renderer;
   fx.duration = look.duration, fx.delay = look.delay, fx.scaleFrom = look.from, fx.scaleTo = look.to;
   fx.alphaFrom = look.alphaFrom, fx.alphaTo = look.alphaTo, fx.fadeIn = look.fadeIn, fx.spin = look.spin;
-  fx.randomTurn = look.turn, fx.loop = look.loop, fx.yoyo = look.yoyo, fx.tint = look.tint;
+  fx.hold = solid && look.hold == 0 ? 0.45f : look.hold, fx.randomTurn = look.turn, fx.loop = look.loop,
+  fx.yoyo = look.yoyo, fx.tint = look.tint;
   return fx;
 }
 
@@ -107,10 +117,10 @@ void Register(std::string_view name, std::function<void(Node&, engine::Engine&)>
 
 void HitLight(Node& n, engine::Engine& e) {
   Picture(n, e, "glow",
-          {.duration = 0.16f, .from = {1.2f, 1.2f}, .to = {1.8f, 1.8f}, .alphaFrom = 0.9f, .tint = kGold});
-  Picture(n, e, "spark_light", {.duration = 0.2f, .from = {0.45f, 0.45f}, .to = {0.8f, 0.8f}, .turn = 30});
+          {.duration = 0.16f, .from = {1.6f, 1.6f}, .to = {2.3f, 2.3f}, .alphaFrom = 0.9f, .tint = kGold});
+  Picture(n, e, "spark_light", {.duration = 0.2f, .from = {0.65f, 0.65f}, .to = {1.05f, 1.05f}, .turn = 30});
   Picture(n, e, "ring",
-          {.duration = 0.18f, .from = {0.2f, 0.2f}, .to = {0.6f, 0.6f}, .alphaFrom = 0.8f, .tint = kGold});
+          {.duration = 0.18f, .from = {0.3f, 0.3f}, .to = {0.9f, 0.9f}, .alphaFrom = 0.8f, .tint = kGold});
   Particles(n, e, "sparks",
             {.burst = 8,
              .life = {0.12f, 0.26f},
@@ -123,8 +133,7 @@ void HitLight(Node& n, engine::Engine& e) {
 
 void HitHeavy(Node& n, engine::Engine& e) {
   Picture(n, e, "flash_gold", {.duration = 0.12f, .from = {1.4f, 1.4f}, .to = {2.2f, 2.2f}, .alphaFrom = 0.9f});
-  Picture(n, e, "spark_heavy",
-          {.duration = 0.3f, .from = {0.5f, 0.5f}, .to = {1.05f, 1.05f}, .fadeIn = 0.02f, .turn = 25});
+  Picture(n, e, "spark_heavy", {.duration = 0.3f, .from = {0.7f, 0.7f}, .to = {1.25f, 1.25f}, .turn = 25});
   Picture(n, e, "spark_light",
           {.duration = 0.2f, .delay = 0.06f, .from = {0.4f, 0.4f}, .to = {0.9f, 0.9f}, .turn = 40});
   Picture(n, e, "ring", {.duration = 0.28f, .from = {0.3f, 0.3f}, .to = {1.4f, 1.4f}, .tint = kEmber});
@@ -139,8 +148,9 @@ void HitHeavy(Node& n, engine::Engine& e) {
 }
 
 void Block(Node& n, engine::Engine& e) {
-  Picture(n, e, "flash_cyan", {.duration = 0.18f, .from = {0.5f, 0.9f}, .to = {0.9f, 1.5f}, .alphaFrom = 0.95f});
-  Picture(n, e, "swing", {.duration = 0.2f, .from = {0.5f, 0.9f}, .to = {0.7f, 1.3f}, .at = {14, 0}, .rotation = 90});
+  Picture(n, e, "flash_cyan", {.duration = 0.18f, .from = {0.8f, 1.2f}, .to = {1.2f, 1.8f}, .alphaFrom = 0.95f});
+  Picture(n, e, "shield",
+          {.duration = 0.26f, .from = {0.8f, 0.85f}, .to = {1.0f, 1.05f}, .fadeIn = 0.03f, .at = {24, 0}});
   Picture(n, e, "ring", {.duration = 0.2f, .from = {0.2f, 0.4f}, .to = {0.45f, 0.9f}, .tint = kIce});
   Particles(n, e, "chips",
             {.burst = 8,
@@ -162,10 +172,10 @@ Spray Dust(int burst, float direction, float spread, engine::FloatRange speed) {
           .spread = spread,
           .life = {0.35f, 0.6f},
           .speed = speed,
-          .size = {22, 40},
+          .size = {50, 90},
           .rotation = {0, 360},
           .spinning = {-90, 90},
-          .color = {kDust, kDust.WithAlpha(0.7f)},
+          .color = {kDust, Color::Hex(0xb8907a)},
           .gravity = {0, 40},
           .fade = {{0, kWhite.WithAlpha(0.9f)}, {1, kWhite.WithAlpha(0)}},
           .sizeOverLife = {{0, 0.5f}, {1, 1.6f}},
@@ -202,25 +212,30 @@ void GroundSmash(Node& n, engine::Engine& e) {
 // ---- Ki: the aura flickers in place while the fighter charges; its owner takes it back.
 
 void AuraOf(Node& n, engine::Engine& e, const std::string& sprite, Color tint, float size) {
+  // The glow and the shells burn behind the fighter; only the motes rise in front.
   Picture(n, e, "glow",
           {.duration = 0.5f,
            .from = {2.4f * size, 2.8f * size},
            .to = {2.7f * size, 3.1f * size},
-           .alphaFrom = 0.5f,
-           .alphaTo = 0.35f,
+           .alphaFrom = 0.45f,
+           .alphaTo = 0.3f,
            .loop = true,
            .yoyo = true,
-           .tint = tint});
+           .tint = tint,
+           .layer = "Default"});
   Picture(n, e, sprite,
-          {.duration = 0.12f,
+          {.duration = 0.16f,
            .from = {1.5f * size, 1.45f * size},
-           .to = {1.6f * size, 1.6f * size},
-           .alphaFrom = 0.85f,
-           .alphaTo = 0.6f,
+           .to = {1.6f * size, 1.62f * size},
+           .alphaFrom = 1,
+           .alphaTo = 0.8f,
            .fadeIn = 0.08f,
            .loop = true,
            .yoyo = true,
-           .at = {0, -150 * size}});
+           .at = {0, -150 * size},
+           .frames = {sprite + "_0", sprite + "_1", sprite + "_2"},
+           .fps = 14,
+           .layer = "Default"});
   Particles(n, e, "motes",
             {.rate = 30,
              .duration = 1,
@@ -318,8 +333,8 @@ void Swing(Node& n, engine::Engine& e) {
 // ---- Teleport: the body folds into a tall slit of violet light, and unfolds out of one.
 
 void TeleportOut(Node& n, engine::Engine& e) {
-  Picture(n, e, "vanish", {.duration = 0.22f, .from = {1.3f, 0.9f}, .to = {0.05f, 1.35f}, .alphaTo = 0.4f});
-  Picture(n, e, "flash_violet", {.duration = 0.18f, .from = {0.6f, 1.2f}, .to = {1.2f, 0.3f}});
+  Picture(n, e, "vanish", {.duration = 0.22f, .from = {2.2f, 1.0f}, .to = {0.05f, 1.4f}, .alphaTo = 0.5f});
+  Picture(n, e, "flash_violet", {.duration = 0.18f, .from = {1.2f, 1.8f}, .to = {1.6f, 0.4f}});
   Particles(n, e, "motes",
             {.burst = 12,
              .radius = 40,
@@ -347,8 +362,8 @@ void TeleportIn(Node& n, engine::Engine& e) {
 // ---- Ki blasts: the flash at the palm that fires one, and the burst where it lands.
 
 void BlastMuzzle(Node& n, engine::Engine& e) {
-  Picture(n, e, "flash_cyan", {.duration = 0.14f, .from = {0.7f, 0.7f}, .to = {1.3f, 1.3f}});
-  Picture(n, e, "ball", {.duration = 0.16f, .from = {0.8f, 0.8f}, .to = {0.4f, 0.4f}, .turn = 40});
+  Picture(n, e, "flash_cyan", {.duration = 0.14f, .from = {1.0f, 1.0f}, .to = {1.7f, 1.7f}});
+  Picture(n, e, "ball", {.duration = 0.16f, .from = {1.1f, 1.1f}, .to = {0.5f, 0.5f}, .turn = 40});
   Particles(n, e, "spray",
             {.sprite = "sliver",
              .burst = 6,
