@@ -91,13 +91,13 @@ def tongues(w, h, k, seed):
     return poly(pts)
 
 
-def aura(w, h, c, seed):
+def aura(w, h, c, seed, deep=DEEP):
     """A ki aura: three nested ragged shells, clear in the middle so the fighter shows through, over a glow."""
     s = glow(w / 2, h * .55, w * .5, c, .5, h / w * .9)
     outer = tongues(w, h, 1, seed)
-    s += blur(w * .02, fill(outer, grad((.5, c, 0), (.85, c, .35), (1, c, .8), radial=True)))
+    s += blur(w * .02, fill(outer, grad((.3, c, .1), (.75, deep, .5), (1, c, .95), radial=True)))
     s += line(outer, light(c, .5), w * .014, .8)
-    s += fill(tongues(w, h, .8, seed + 7), grad((.55, WHITE, 0), (1, ICE, .45), radial=True))
+    s += fill(tongues(w, h, .8, seed + 7), grad((.6, c, 0), (1, light(c, .6), .55), radial=True))
     return s + line(tongues(w, h, .62, seed + 13), WHITE, w * .008, .55)
 
 
@@ -149,7 +149,7 @@ def sprites():
     yield Sprite('sliver', 48, 12, fill(sliver(2, 6, 46, 6, 4), WHITE))
     for i in range(3):
         yield Sprite(f'aura_{i}', 160, 220, aura(160, 220, CYAN, 20 + i), pivot=[.5, .9])
-        yield Sprite(f'aura_gold_{i}', 160, 220, aura(160, 220, '#ffc531', 40 + i), pivot=[.5, .9])
+        yield Sprite(f'aura_gold_{i}', 160, 220, aura(160, 220, '#ffc531', 40 + i, '#ff8a1e'), pivot=[.5, .9])
     yield Sprite('shield', 80, 160, shield(80, 160))
     yield Sprite('swing', 160, 100, swing(160, 100, CYAN))
     yield Sprite('ball', 96, 96, ball(96, CYAN, ICE))

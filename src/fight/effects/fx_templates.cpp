@@ -48,7 +48,7 @@ FxSprite& Picture(Node& parent, engine::Engine& engine, const std::string& sprit
   node.position = look.at * kUnit;
   node.rotation = look.rotation;
   auto& renderer = node.Add<engine::SpriteRenderer>();
-  renderer.sprite = engine.resources().GetSprite("fx/" + sprite);
+  renderer.sprite = engine.resources().GetSprite("fx/" + (look.frames.empty() ? sprite : look.frames.front()));
   // The ragged bodies of energy are solid paint, bold over anything behind them, and keep their strength for a
   // while before they go; glows, flashes and rings add light and fade at once.
   bool solid = sprite.starts_with("spark_") || sprite.starts_with("ball") || sprite == "shield" || sprite == "twinkle";
@@ -80,7 +80,8 @@ struct Spray {
   engine::Curve sizeOverLife{1};
   engine::SimulationSpace space = engine::SimulationSpace::World;
   engine::Blend blend = engine::Blend::Additive;
-  int max = 40;
+    int max = 40;
+  const char* layer = "Effect";
 };
 
 engine::ParticleSystem& Particles(Node& parent, engine::Engine& engine, const std::string& name, const Spray& s) {
@@ -95,7 +96,7 @@ engine::ParticleSystem& Particles(Node& parent, engine::Engine& engine, const st
   ps.gravity = s.gravity * kUnit;
   ps.colorOverLifetime = s.fade, ps.sizeOverLifetime = s.sizeOverLife;
   ps.simulationSpace = s.space, ps.blend = s.blend;
-  ps.SetSortingLayer("Effect");
+    ps.SetSortingLayer(s.layer);
   return ps;
 }
 
@@ -260,8 +261,12 @@ void TransformAura(Node& n, engine::Engine& e) {
 void SuperAura(Node& n, engine::Engine& e) { AuraOf(n, e, "aura_gold", kGold, 0.9f); }
 
 void GroundDust(Node& n, engine::Engine& e) {
-  Spray left = Dust(0, 175, 15, {140, 240}), right = Dust(0, 5, 15, {140, 240});
-  left.rate = right.rate = 14, left.loop = right.loop = true, left.duration = right.duration = 1;
+    // The charge blows the dust away along the floor, behind the fighter's feet.
+  Spray left = Dust(0, 175, 15, {160, 260}), right = Dust(0, 5, 15, {160, 260});
+  for (Spray* side : {&left, &right}) {
+    side->rate = 10, side->loop = true, side->duration = 1, side->size = {30, 55}, side->layer = "Default";
+    side->fade = {{0, kWhite.WithAlpha(0.6f)}, {1, kWhite.WithAlpha(0)}};
+  }
   Particles(n, e, "left", left);
   Particles(n, e, "right", right);
 }
