@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "core/tables/json_fields.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 
 namespace skyrend {
@@ -53,6 +56,35 @@ void Sound::Resume() {
   if (source) source->UnPause();
 }
 
+std::vector<SoundData> AudioHandle::ReadMix(const std::string& tableText) {
+  std::vector<SoundData> read;
+  try {
+    JsonDocument table(tableText, "AudioMix.json");
+    for (const JsonFields& entry : table.Root().Objects("fighter"))
+      read.push_back({.soundIndex = static_cast<SoundIndex>(entry.Int("index")),
+                      .clip = entry.String("clip"),
+                      .volume = entry.Float("volume", 0.7f),
+                      .pitch = entry.Float("pitch", 1)});
+  } catch (const TableError& error) {
+    engine::LogError("{}", error.what());
+  }
+  return read;
+}
+
+void AudioHandle::Awake() {
+  if (!mix.empty()) return;
+  if (auto table = engine().resources().LoadText("tables/AudioMix.json")) mix = ReadMix(*table);
+}
+
+SoundData AudioHandle::Mixed(SoundData data) const {
+  for (const SoundData& house : mix)
+    if (house.soundIndex == data.soundIndex) {
+      data.clip = house.clip;
+      data.volume = house.volume;
+    }
+  return data;
+}
+
 bool AudioHandle::SoundSwitchOn() const {
   if (isSoundOn) return isSoundOn();
   return engine().store().GetInt("SoundOn", 1) == 1;
@@ -70,7 +102,7 @@ void AudioHandle::InitAudio(const std::vector<SoundData>& soundList) {
   if (!isMute) {
     sounds.clear();
     for (const SoundData& data : soundList) {
-      sounds.emplace_back(data);
+      sounds.emplace_back(Mixed(data));
       sounds.back().SetSource(MakeSource());
     }
   }
@@ -92,7 +124,7 @@ void AudioHandle::LoadAudio(const std::vector<SoundData>& soundList) {
       sounds.back().SetSource(MakeSource());
     }
   }
-  for (size_t i = 0; i < n; ++i) sounds[i].SetSoundData(soundList[i]);
+  for (size_t i = 0; i < n; ++i) sounds[i].SetSoundData(Mixed(soundList[i]));
 }
 
 Sound* AudioHandle::Find(SoundIndex index) {

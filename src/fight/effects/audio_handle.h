@@ -42,6 +42,10 @@ class AudioHandle : public engine::Component {
   bool isInit = false;
   /// The player's sound switch; the settings' "SoundOn" when left empty.
   std::function<bool()> isSoundOn;
+  /// The house mix of the fighters' sounds, by index: its clip and volume stand in for a hero's own. Read from the
+  /// audio mix table's "fighter" list when the handler wakes, unless set before.
+  std::vector<SoundData> mix;
+  static std::vector<SoundData> ReadMix(const std::string& tableText);
 
   void InitAudio(const std::vector<SoundData>& soundList);
   /// Refits the sounds to a new member's list, keeping the sources made so far.
@@ -56,8 +60,12 @@ class AudioHandle : public engine::Component {
   /// The source objects made so far, sounding or not.
   int SourceCount() const { return static_cast<int>(sources_.size()); }
 
+ protected:
+  void Awake() override;
+
  private:
   Sound* Find(SoundIndex index);
+  SoundData Mixed(SoundData data) const;
   bool SoundSwitchOn() const;
   engine::AudioSource& MakeSource();
 

@@ -80,7 +80,7 @@ struct Spray {
   engine::Curve sizeOverLife{1};
   engine::SimulationSpace space = engine::SimulationSpace::World;
   engine::Blend blend = engine::Blend::Additive;
-    int max = 40;
+  int max = 40;
   const char* layer = "Effect";
 };
 
@@ -96,7 +96,7 @@ engine::ParticleSystem& Particles(Node& parent, engine::Engine& engine, const st
   ps.gravity = s.gravity * kUnit;
   ps.colorOverLifetime = s.fade, ps.sizeOverLifetime = s.sizeOverLife;
   ps.simulationSpace = s.space, ps.blend = s.blend;
-    ps.SetSortingLayer(s.layer);
+  ps.SetSortingLayer(s.layer);
   return ps;
 }
 
@@ -261,7 +261,7 @@ void TransformAura(Node& n, engine::Engine& e) {
 void SuperAura(Node& n, engine::Engine& e) { AuraOf(n, e, "aura_gold", kGold, 0.9f); }
 
 void GroundDust(Node& n, engine::Engine& e) {
-    // The charge blows the dust away along the floor, behind the fighter's feet.
+  // The charge blows the dust away along the floor, behind the fighter's feet.
   Spray left = Dust(0, 175, 15, {160, 260}), right = Dust(0, 5, 15, {160, 260});
   for (Spray* side : {&left, &right}) {
     side->rate = 10, side->loop = true, side->duration = 1, side->size = {30, 55}, side->layer = "Default";

@@ -169,6 +169,19 @@ TEST_F(EffectsFixture, OnlyASoundOfTheListPlays) {
   EXPECT_FLOAT_EQ(audio.Sounding("hit.ogg")[0].volume, 0.8f);
 }
 
+TEST_F(EffectsFixture, TheHouseMixGivesAHeroSoundItsClipAndVolume) {
+  MakeFighter();
+  voice->mix = AudioHandle::ReadMix(
+      R"({"fighter": [{"index": 8, "name": "HIT_1", "clip": "sounds/fighter_hit_1.ogg", "volume": 0.5}]})");
+  voice->LoadAudio({Clip(SoundIndex::HIT_1, "own_hit.ogg"), Clip(SoundIndex::JUMP, "jump.ogg")});
+  voice->PlaySound(SoundIndex::HIT_1);
+  voice->PlaySound(SoundIndex::JUMP);  // not in the mix: the hero's own
+  ASSERT_EQ(audio.Sounding("fighter_hit_1.ogg").size(), 1u);
+  EXPECT_FLOAT_EQ(audio.Sounding("fighter_hit_1.ogg")[0].volume, 0.5f);
+  EXPECT_EQ(audio.Sounding("jump.ogg").size(), 1u);
+  EXPECT_TRUE(AudioHandle::ReadMix("{broken").empty());
+}
+
 TEST_F(EffectsFixture, PausingTheFightHoldsEverySoundNotOnlyTheChargeLoop) {
   MakeFighter();
   spam->ShowAura(true, false);
