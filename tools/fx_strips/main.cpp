@@ -23,8 +23,10 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/templates/effect_pool.h"
+#include "engine/templates/templates.h"
 #include "engine/world/camera.h"
 #include "engine/world/world_renderer.h"
+#include "fight/effects/fx_components.h"
 #include "fight/effects/fx_templates.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -101,6 +103,16 @@ std::vector<Row> Rows() {
        [at](auto& pool, auto& hero, int f) {
          if (f == 1) pool.Spawn("fx_land_dust", at(hero, 0, 2));
          if (f == 3) pool.Spawn("fx_dash_trail", at(hero, -10, 10));
+       }},
+      {"skill highlight", 4,
+       [at](auto& pool, auto& hero, int f) {
+         if (f == 1)
+           engine::Instantiate("fx_skill_highlight", *hero.scene())->template Get<skyrend::FxSkill>()->OnShow(true);
+         if (f == 2) pool.Spawn("fx_charge_burst", at(hero, 0, 50));
+       }},
+      {"screen flash", 2,
+       [](auto& pool, auto&, int f) {
+         if (f == 1) pool.Spawn("fx_screen_flash");
        }},
   };
 }

@@ -10,6 +10,7 @@
 #include "engine/world/sprite_renderer.h"
 #include "fight/effects/audio_handle.h"
 #include "fight/effects/fx_components.h"
+#include "fight/effects/fx_templates.h"
 #include "fight/effects/ghost_effect.h"
 
 namespace skyrend {
@@ -38,6 +39,8 @@ void FighterEffectSpam::Init() {
   for (const FighterEffectItem* item :
        {&aura, &superAuraFx, &chargeKiGround1, &chargeKiGround2, &jumpFX, &smokeFX, &moveFX, &groundSmash, &blockFx})
     AddPoolEffect(item->templateName, 0);
+  // Every hero's blows strike these sparks; made now, so that the first exchange makes no objects.
+  for (std::string_view spark : {fx::kHitLight, fx::kHitHeavy}) AddPoolEffect(std::string(spark), 2);
 }
 
 engine::Node* FighterEffectSpam::SpawnEffect(const std::string& templateName) {
