@@ -1,5 +1,6 @@
 #include "core/scenes/loading_screens.h"
 
+#include "core/scenes/save_notice.h"
 #include "core/util/string_extensions.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -86,6 +87,9 @@ void LoadBattle::EnterBattle(std::function<void()> callback) {
   });
 }
 
+GlobalGUI::GlobalGUI() = default;
+GlobalGUI::~GlobalGUI() = default;
+
 void GlobalGUI::Awake() {
   engine().DontDestroyOnLoad(node());
   engine::Node& root = engine::Canvas::CreateRoot(*node().scene(), "GlobalGUI.canvas", 1000);
@@ -109,6 +113,7 @@ void GlobalGUI::Awake() {
   loadBattle = &battle.Add<LoadBattle>();
   if (battleLayout_) loadBattle->Bind(*battleLayout_);
   battle.SetActive(false);
+  child("SaveNotice").Add<SaveNotice>();  // over the loading screens too
 }
 
 }  // namespace skyrend

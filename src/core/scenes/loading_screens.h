@@ -65,6 +65,8 @@ class LoadBattle final : public LoadingScreen {
 /// The object that outlives every scene and holds the two loading screens, above everything else.
 class GlobalGUI final : public SingletonMono<GlobalGUI> {
  public:
+  GlobalGUI();
+  ~GlobalGUI() override;
   LoadBattle* loadBattle = nullptr;
   LoadMainMenu* loadMainMenu = nullptr;
   /// Where the menus' fade overlay lives; the screen switcher puts it there.
