@@ -41,6 +41,7 @@ void FighterEffectSpam::Init() {
     AddPoolEffect(item->templateName, 0);
   // Every hero's blows strike these sparks; made now, so that the first exchange makes no objects.
   for (std::string_view spark : {fx::kHitLight, fx::kHitHeavy}) AddPoolEffect(std::string(spark), 2);
+  for (std::string_view fold : {fx::kTeleportOut, fx::kTeleportIn}) AddPoolEffect(std::string(fold), 1);
 }
 
 engine::Node* FighterEffectSpam::SpawnEffect(const std::string& templateName) {
@@ -83,7 +84,9 @@ engine::Vec2 FighterEffectSpam::CalculatorSpawnPosition2(engine::Vec2 offset) co
 
 engine::Node* FighterEffectSpam::SpawnAt(const FighterEffectItem& item, engine::Vec2 at, float rotation) {
   if (!effectPool || item.empty()) return nullptr;
-  return effectPool->Spawn(item.templateName, at, rotation);
+  engine::Node* instance = effectPool->Spawn(item.templateName, at, rotation);
+  if (instance) instance->scale = {1, 1};  // it may have been out mirrored before
+  return instance;
 }
 
 engine::Node* FighterEffectSpam::SpawnAura(const FighterEffectItem& item) {
@@ -167,7 +170,42 @@ void FighterEffectSpam::SpawnHitFX(const HitData& hit, engine::Vec2 at) {
   if (!effectPool || hit.hitFx.empty()) return;
   AddPoolEffect(hit.hitFx, 2);
   // A spark bursts away from the one who struck it; the other side's hit turns it round.
-  effectPool->Spawn(hit.hitFx, at, BodyRotation());
+  if (engine::Node* spark = effectPool->Spawn(hit.hitFx, at, BodyRotation())) spark->scale = {1, 1};
+}
+
+int FighterEffectSpam::SpawnEffect(const std::string& templateName, engine::Vec2 at, float degrees, bool attached,
+                                   float lifeTime) {
+  if (!effectPool || templateName.empty()) return 0;
+  engine::Node* instance = effectPool->Spawn(templateName, at, degrees, attached ? _trans : nullptr);
+  if (!instance) return 0;
+  // Turned to the left, an effect is mirrored rather than upside down.
+  instance->scale.y = std::cos(degrees / kDegrees) < 0 ? -1.f : 1.f;
+  if (lifeTime > 0) effectPool->Despawn(*instance, lifeTime);
+  std::erase_if(handles_, [this](const Handle& h) { return !h.node || !effectPool->IsSpawned(*h.node); });
+  handles_.push_back({nextHandle_, instance->ref()});
+  return nextHandle_++;
+}
+
+void FighterEffectSpam::DespawnEffect(int id) {
+  for (auto it = handles_.begin(); it != handles_.end(); ++it)
+    if (it->id == id) {
+      if (it->node) DespawnEffect(*it->node);
+      handles_.erase(it);
+      return;
+    }
+}
+
+void FighterEffectSpam::RunGhostFx(bool on, engine::Color color) {
+  if (!ghost) return;
+  if (on) {
+    ghost->RunGhostFx(color);
+  } else {
+    ghost->StopGhostFx();
+  }
+}
+
+void FighterEffectSpam::SpawnTeleportFX(engine::Vec2 at, bool appear) {
+  if (effectPool) effectPool->Spawn(std::string(appear ? fx::kTeleportIn : fx::kTeleportOut), at);
 }
 
 void FighterEffectSpam::ShowRankAura(ERank rank) {
@@ -193,7 +231,11 @@ void FighterEffectSpam::LoadSounds(const std::vector<SoundData>& sounds) {
 
 void FighterEffectSpam::OnDestroy() {
   // Auras spawned at the fighter may have been parented to it by their template; give them back while they live.
-  if (engine::EffectPool::Named(kPoolName) == effectPool) HideAuras();
+  if (engine::EffectPool::Named(kPoolName) != effectPool) return;
+  HideAuras();
+  for (Handle& handle : handles_)
+    if (handle.node) DespawnEffect(*handle.node);
+  handles_.clear();
 }
 
 }  // namespace skyrend

@@ -62,20 +62,20 @@ class FighterEffectSpam : public engine::Component, public FighterFx {
   void DespawnEffect(engine::Node& instance);
   void Despawn(engine::Node& instance, float time);
   void DespawnEffects(std::vector<engine::Ref<engine::Node>>& instances);
-  void AddNewEffect(const std::string& templateName, int preloadAmount, int limitAmount);
+  void AddNewEffect(const std::string& templateName, int preloadAmount, int limitAmount) override;
   void AddPoolEffect(const std::string& templateName, int preloadAmount, int limitAmount = 0);
 
   /// The ki aura of a charge, with its ground effects when on the ground; hiding it hides every aura shown.
-  void ShowAura(bool isShow, bool isOnGround, engine::Color auraColor = {});
-  void ShowAuraTranform(bool isShow, engine::Color auraColor = {});
-  void SpawnJumpFX();
-  void SpawnMoveFX(bool isFlip);
-  void SpawnSmokeFX();
+  void ShowAura(bool isShow, bool isOnGround, engine::Color auraColor = {}) override;
+  void ShowAuraTranform(bool isShow, engine::Color auraColor = {}) override;
+  void SpawnJumpFX() override;
+  void SpawnMoveFX(bool isFlip) override;
+  void SpawnSmokeFX() override;
   void SpawnBlockFX(engine::Vec2 position, engine::Vec2 direction) override;
   void SpawnFxChangeHero(engine::Vec2 position);
-  void ActiveSuperAuraFX();
+  void ActiveSuperAuraFX() override;
   void ActiveTransformAuraFx();
-  void SpawnGroundSmashFX() {}
+  void SpawnGroundSmashFX() override {}
   void SetBodySize(engine::Vec2 body) { (void)body; }
   engine::Vec2 CalculatorSpawnPosition(engine::Vec2 offset);
   engine::Vec2 CalculatorSpawnPosition2(engine::Vec2 offset) const;
@@ -84,6 +84,14 @@ class FighterEffectSpam : public engine::Component, public FighterFx {
   void SpawnHeroChangeFX(engine::Vec2 at) override { SpawnFxChangeHero(at); }
   void SpawnHitFX(const HitData& hit, engine::Vec2 at) override;
   void ShowRankAura(ERank rank) override;
+  /// An effect known by a number until it goes back: placed, turned, mirrored when it points to the left, and
+  /// carried by the body when attached. With a life time it returns by itself.
+  int SpawnEffect(const std::string& templateName, engine::Vec2 at, float degrees, bool attached,
+                  float lifeTime) override;
+  void DespawnEffect(int id) override;
+  void RunGhostFx(bool on, engine::Color color) override;
+  void SetGhostSortingOrder(int order) override { (void)order; }
+  void SpawnTeleportFX(engine::Vec2 at, bool appear) override;
   void PlaySound(SoundIndex sound) override;
   void PauseSounds(bool paused) override;
   void LoadSounds(const std::vector<SoundData>& sounds) override;
@@ -98,6 +106,13 @@ class FighterEffectSpam : public engine::Component, public FighterFx {
   void CopyAura(const FighterEffectItem& item, float lifeSeconds);
   void HideAuras();
   float BodyRotation() const;
+
+  struct Handle {
+    int id;
+    engine::Ref<engine::Node> node;
+  };
+  std::vector<Handle> handles_;  // the numbered effects still out
+  int nextHandle_ = 1;
 };
 
 }  // namespace skyrend

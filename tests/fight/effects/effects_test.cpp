@@ -151,6 +151,26 @@ TEST_F(EffectsFixture, AFighterThatGoesMidChargeLeavesThePoolWhole) {
   Run(0.1f);
 }
 
+TEST_F(EffectsFixture, NumberedEffectsFollowTheBodyAndReturnByTimeOrByNumber) {
+  MakeFighter();
+  FighterFx& fx = *spam;
+  int glow = fx.SpawnEffect("fx_palm_glow", {5, 10}, 180, true, 0);
+  int swing = fx.SpawnEffect("fx_swing", {0, 0}, 0, false, 0.25f);
+  ASSERT_TRUE(glow && swing && glow != swing);
+  engine::Node* held = fighter->Find("BODY")->children().back().get();
+  EXPECT_EQ(held->WorldPosition(), (engine::Vec2{5, 10}));
+  EXPECT_EQ(held->scale.y, -1.f);  // pointed left: mirrored, not upside down
+  fighter->position = {100, 0};
+  EXPECT_EQ(held->WorldPosition(), (engine::Vec2{105, 10}));
+  Run(0.3f);
+  EXPECT_EQ(pool->CountSpawned("fx_swing"), 0);
+  EXPECT_EQ(pool->CountSpawned("fx_palm_glow"), 1);
+  fx.DespawnEffect(glow);
+  fx.DespawnEffect(glow);  // a second return is harmless
+  EXPECT_EQ(pool->CountSpawned("fx_palm_glow"), 0);
+  EXPECT_EQ(fx.SpawnEffect("no_such_effect", {}, 0, false, 0), 0);
+}
+
 TEST_F(EffectsFixture, AMuteFighterStaysSilentAllBattleYetReportsItsSoundsPlayed) {
   MakeFighter(false);
   engine.store().SetInt("SoundOn", 1);
