@@ -31,7 +31,9 @@ void FighterEffectSpam::Init() {
   audioHandle = node().Get<AudioHandle>();
   if (!ghost) ghost = node().Get<GhostEffect>();
   if (!rankAura) rankAura = node().Get<FxHero>();
-  _trans = node().children().empty() ? nullptr : node().children().front().get();
+  // The body is the fighter's first child; a template that put something before it still names it "BODY".
+  _trans = node().Find("BODY");
+  if (!_trans && !node().children().empty()) _trans = node().children().front().get();
   _spriteTrans = _trans ? _trans->Find("SPRITE") : nullptr;
   if (_trans && !_tmpTrans) _tmpTrans = &_trans->CreateChild("SpamEffPoint");
   effectPool = engine::EffectPool::Named(kPoolName);
