@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/templates/effect_pool.h"
 #include "engine/templates/templates.h"
 #include "engine/world/particle_system.h"
+#include "engine/world/sprite_renderer.h"
 #include "fight/effects/audio_handle.h"
 #include "fight/effects/fighter_effect_spam.h"
 #include "fight/effects/fx_components.h"
@@ -119,6 +121,30 @@ TEST_F(EffectsFixture, EveryEffectTheFightNamesHasATemplate) {
        {&spam->aura, &spam->superAuraFx, &spam->chargeKiGround1, &spam->chargeKiGround2, &spam->jumpFX, &spam->smokeFX,
         &spam->moveFX, &spam->groundSmash, &spam->blockFx, &spam->tranformAura, &spam->fxChangeHero})
     EXPECT_TRUE(engine::Templates::Has(item->templateName)) << item->templateName;
+}
+
+// Every picture an effect template asks for is in the built atlas (the tests run beside the built assets).
+TEST(EffectArt, EveryTemplatePictureIsDrawn) {
+  if (!std::filesystem::exists("assets/atlases/fx.json")) GTEST_SKIP() << "run from the build folder";
+  RegisterFightEffects();
+  engine::Engine engine{engine::Platform{.assetRoot = "assets"}};
+  int pictures = 0;
+  for (const std::string& name : engine::Templates::Names()) {
+    if (!name.starts_with("fx_") && !name.starts_with("hit_")) continue;
+    auto effect = engine::Templates::Build(engine, name);
+    for (auto* sprite : effect->GetAllInChildren<engine::SpriteRenderer>(true)) {
+      EXPECT_NE(sprite->sprite, nullptr) << name << "/" << sprite->node().name();
+      ++pictures;
+    }
+    for (auto* flipbook : effect->GetAllInChildren<FxSprite>(true))
+      for (auto* frame : flipbook->frames) EXPECT_NE(frame, nullptr) << name;
+    for (auto* particles : effect->GetAllInChildren<engine::ParticleSystem>(true))
+      EXPECT_NE(particles->sprite, nullptr) << name << "/" << particles->node().name();
+    if (auto* veil = effect->Get<ScreenVeil>()) {
+      EXPECT_NE(veil->sprite, nullptr) << name;
+    }
+  }
+  EXPECT_GT(pictures, 30);
 }
 
 TEST_F(EffectsFixture, TheChargeAuraStacksUntilOneHideReturnsEveryAura) {
