@@ -28,6 +28,7 @@
 #include "engine/world/world_renderer.h"
 #include "fight/effects/fx_components.h"
 #include "fight/effects/fx_templates.h"
+#include "fight/effects/ghost_effect.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace {
@@ -109,6 +110,17 @@ std::vector<Row> Rows() {
          if (f == 1)
            engine::Instantiate("fx_skill_highlight", *hero.scene())->template Get<skyrend::FxSkill>()->OnShow(true);
          if (f == 2) pool.Spawn("fx_charge_burst", at(hero, 0, 50));
+       }},
+      {"after-image", 2,
+       [](auto&, auto& hero, int f) {
+         auto* figure = hero.template Get<engine::SkeletonAnimation>();
+         if (f == 0) {
+           hero.position.x -= 60;
+           skyrend::GhostEffect& ghost = hero.template Add<skyrend::GhostEffect>();
+           ghost.skeletonGhost = figure;
+           ghost.RunGhostFx();
+         }
+         hero.position.x += 14;
        }},
       {"screen flash", 2,
        [](auto& pool, auto&, int f) {

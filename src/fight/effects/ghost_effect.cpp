@@ -9,8 +9,18 @@ void GhostEffect::Awake() {
   if (!skeletonGhost) skeletonGhost = node().GetInChildren<engine::SkeletonAnimation>(true);
 }
 
+namespace {
+
+// Every hero leaves the same trail: pale ki-blue copies that glow a little and are gone within a quarter second.
+constexpr engine::AfterImageStyle kTrail{.interval = 0.04f,
+                                         .lifetime = 0.22f,
+                                         .tint = engine::Color::Hex(0x7fdcff, 0.55f),
+                                         .blend = engine::Blend::Additive};
+
+}  // namespace
+
 void GhostEffect::RunGhostFx(engine::Color) {
-  if (skeletonGhost) skeletonGhost->SetAfterImage(true);
+  if (skeletonGhost) skeletonGhost->SetAfterImage(true, kTrail);
 }
 
 void GhostEffect::StopGhostFx() {
