@@ -65,7 +65,8 @@ void ShowUpdateDialog(engine::Engine& engine, bool forced, std::function<void()>
                       std::function<void()> closed) {
   auto& texts = engine::LocalizationOf(engine);
   if (forced) {
-    DialogManager::Show(DialogIndex::MessageDialog, std::make_shared<MessageDialogParams>(texts.Get("Tutorial.UpdateGame")));
+    DialogManager::Show(DialogIndex::MessageDialog,
+                        std::make_shared<MessageDialogParams>(texts.Get("Tutorial.UpdateGame")));
   } else {
     auto params = std::make_shared<MessageWithOptionDialogParams>();
     params->msg = texts.Get("Tutorial.UpdateGame");
@@ -81,6 +82,11 @@ void WireMenus(engine::Engine& engine, BootGameManager& boot) {
   UIRoot& menus = UIRoot::Of(engine);
   boot.spawnViews = [&menus] { menus.views().pool().OnSpawnUI(); };
   boot.spawnDialogs = [&menus] { menus.dialogs().pool().OnSpawnUI(); };
+  // The menus follow the match set-up's requests for a screen for the whole run; the menu's loading screen goes once
+  // the first has walked in.
+  boot.onMatchReady = [&menus] {
+    menus.following = ViewManager::Follow(GameManager::I(), [] { GlobalGUI::I().loadMainMenu->HideBackground(); });
+  };
   boot.showUpdateDialog = [&engine](bool forced, std::function<void()> openStore, std::function<void()> closed) {
     ShowUpdateDialog(engine, forced, std::move(openStore), std::move(closed));
   };

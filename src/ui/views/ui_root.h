@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/ref.h"
+#include "engine/core/signal.h"
 #include "engine/engine.h"
 #include "engine/scene/component.h"
 
@@ -22,6 +23,8 @@ class UIRoot final : public engine::Component {
   ViewManager& views() { return *views_; }
   DialogManager& dialogs() { return *dialogs_; }
   LoadUIView& fade() { return *fade_; }
+  /// The screen switcher's following of the match set-up's requests, held for the run.
+  engine::Connection following;
 
  private:
   void Build();
