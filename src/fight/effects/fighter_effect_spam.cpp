@@ -18,6 +18,12 @@ namespace {
 
 constexpr float kDegrees = 57.2957795f;
 
+bool IsBelow(const engine::Node& node, const engine::Node& ancestor) {
+  for (const engine::Node* n = node.parent(); n; n = n->parent())
+    if (n == &ancestor) return true;
+  return false;
+}
+
 float WorldRotationOf(const engine::Node& node) {
   float sum = 0;
   for (const engine::Node* n = &node; n; n = n->parent()) sum += n->rotation;
@@ -235,8 +241,9 @@ void FighterEffectSpam::OnDestroy() {
   // Auras spawned at the fighter may have been parented to it by their template; give them back while they live.
   if (engine::EffectPool::Named(kPoolName) != effectPool) return;
   HideAuras();
+  // Those the body carries go down with it; moving them out of a tree that is being torn down is not safe.
   for (Handle& handle : handles_)
-    if (handle.node) DespawnEffect(*handle.node);
+    if (handle.node && !IsBelow(*handle.node, node())) DespawnEffect(*handle.node);
   handles_.clear();
 }
 

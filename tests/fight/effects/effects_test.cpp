@@ -166,11 +166,14 @@ TEST_F(EffectsFixture, AFighterThatGoesMidChargeLeavesThePoolWhole) {
   spam->ShowAura(true, true);
   spam->ActiveSuperAuraFX();
   engine::Node* attached = pool->Spawn("fx_palm_glow", {}, 0, fighter->Find("BODY"));
+  spam->SpawnEffect("fx_charge_ring", {}, 0, true, 0);    // carried by the body
+  spam->SpawnEffect("fx_charge_burst", {}, 0, false, 0);  // left in the world, its owner gone
   Run(0.2f);
   fighter->Destroy();
   Run(0.2f);
   EXPECT_EQ(pool->CountSpawned("fx_ki_aura"), 0);
   EXPECT_EQ(pool->CountAvailable("fx_ki_aura"), 1);
+  EXPECT_EQ(pool->CountSpawned("fx_charge_burst"), 0);
   (void)attached;  // went with the fighter's body; the pool makes a new one when asked
   EXPECT_NE(pool->Spawn("fx_palm_glow"), nullptr);
   EXPECT_NE(pool->Spawn("fx_ki_aura"), nullptr);
