@@ -36,6 +36,11 @@ void AudioSource::UnPause() {
   paused_ = false;
 }
 
+void AudioSource::SetVolume(float value) {
+  volume = value;
+  if (voice_ && node().scene()) engine().audio().SetVolume(voice_, mute ? 0 : volume);
+}
+
 bool AudioSource::isPlaying() const { return voice_ && !paused_ && engine().audio().IsPlaying(voice_); }
 
 }  // namespace engine

@@ -33,6 +33,8 @@ class AudioSource : public Component {
   void Stop();
   void Pause();
   void UnPause();
+  /// Changes the volume, also of the clip now sounding (a fade).
+  void SetVolume(float value);
   bool isPlaying() const;
 
  protected:

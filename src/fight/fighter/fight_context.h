@@ -82,6 +82,8 @@ class FighterFx {
   virtual void SpawnSmokeFX() {}
   virtual void SpawnJumpFX() {}
   virtual void SpawnGroundSmashFX() {}
+  /// A teleport: the fighter folds into light where it was, and unfolds where it appears.
+  virtual void SpawnTeleportFX(engine::Vec2 at, bool appear) { (void)at, (void)appear; }
 };
 
 /// What the fighters of one battle share and read from around them: the match set-up, the tables, the player's
