@@ -1,0 +1,101 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/util/singleton.h"
+#include "engine/core/ref.h"
+#include "engine/routine/routine.h"
+#include "fight/battle/battle_services.h"
+#include "fight/fighter/fight_context.h"
+
+namespace engine {
+class Node;
+class Random;
+}  // namespace engine
+
+namespace skyrend {
+
+class BaseCharacter;
+class BattleServices;
+class CameraFxHandle;
+class ConfigBattleMap;
+class InGameGUI;
+class MapInfo;
+
+/// The battle's controller: builds the arena and both fighters from the match set-up, runs the intro that opens
+/// every fight, keeps the fight clock, pauses and revives, replaces the opponent in a survival run, and ends the
+/// battle by starting the result banner. Everything reaches the fighters and the arena through it.
+class InGameManager : public SingletonMono<InGameManager> {
+ public:
+  static inline int sMaxReborn = 1;
+
+  /// Set by the battle scene before the controller wakes.
+  BattleServices* services = nullptr;
+  std::unique_ptr<BattleServices> ownServices;  // the live game's, when the scene made them
+  const ConfigBattleMap* battleMaps = nullptr;
+  engine::Random* random = nullptr;
+  InGameGUI* gui = nullptr;
+  CameraFxHandle* camera = nullptr;
+  /// Whether the battle builds and starts itself when it wakes; a test may build it step by step.
+  bool autoStart = true;
+
+  MapInfo* currentMap = nullptr;
+  bool isMute = false;
+  int RebornCounter = 0;
+  bool hideLoading = false;
+  float fightTime = 0;
+  bool pause = false;
+  bool isReborn = false;
+  int _player = -1, _player2 = -1, _player3 = -1;
+
+  FightContext& context() { return context_; }
+  bool isFighting() const { return context_.isFighting; }
+  void isFighting(bool on) { context_.isFighting = on; }
+  BaseCharacter* Player() const { return playerP1_.get(); }
+  BaseCharacter* NPC() const { return npcP2_.get(); }
+  /// Whether the battle has ended; only the first end counts.
+  bool ended() const { return ended_; }
+
+  /// The fight's start, after the controller has woken: arena, fighters, intro.
+  void BeginBattle();
+  void InitBattle();
+  void CreatePlayer();
+  void CreateNPC();
+  engine::Routine StartFight();
+  engine::Routine IEStartGame();
+  void Reborn();
+  /// Ends the battle with the human side's win or loss. When both sides fall together, only the first call runs
+  /// its flow; the later one is ignored.
+  void BattleEnd(bool isWin);
+  void ChangeScene();
+  void OnPause();
+  void OnResume();
+  void OnUnlockHeroAds(int heroId);
+  void ResetPlayer();
+  void CreateNewNpcEnemy();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void CloseTeamGaps();
+  void PickArena();
+  BaseCharacter* MakeFighter(const char* templateName, const std::vector<int>& ids, bool isHero);
+  std::vector<int> PlayerIds() const;
+  std::vector<int> NpcIds() const;
+  void BindPair();
+  void MoveIn(BaseCharacter& fighter, engine::Vec2 to);
+  engine::Routine SpawmNewNpc();
+
+  FightContext context_;
+  engine::Ref<BaseCharacter> playerP1_, npcP2_;
+  engine::Ref<engine::Node> effectPool_;
+  bool ended_ = false;
+  bool playerReset_ = false;
+};
+
+}  // namespace skyrend
