@@ -140,8 +140,9 @@ void InGameGUI::CacheCampaignWin() {
 
 engine::Routine InGameGUI::CameraLook(bool humanFirst) {
   if (tfControl) tfControl->scale = {0, 0};
-  if (!camera) co_return;
-  auto show = [this](bool human) { human ? camera->ShowP1(0, false) : camera->ShowP2(0, false); };
+  auto show = [this](bool human) {
+    if (camera) human ? camera->ShowP1(0, false) : camera->ShowP2(0, false);
+  };
   show(humanFirst);
   co_await engine::Seconds(WaitWinCamera);
   show(!humanFirst);
@@ -188,7 +189,7 @@ engine::Routine InGameGUI::CampaignWin() {
   CountStory();
   GameManager& game = *manager->context().game;
   bool first = !services->GetCompletedLevel(game.LevelSelected(), game.dif(), game.MapSelected());
-  if (first && !isTutorial() && !services->IsOpen(kLuckyCard)) {
+  if (first && !isTutorial()) {
     services->OpenScreen(kLuckyCard);
     co_await engine::While([this] { return services->IsOpen(kLuckyCard); });
   }
