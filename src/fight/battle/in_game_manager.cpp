@@ -51,6 +51,13 @@ void InGameManager::Start() {
 
 void InGameManager::BeginBattle() {
   InitBattle();
+  // A side that could not be built (no hero chosen) cannot fight: back to the menu rather than a frozen intro.
+  BaseCharacter *human = Player(), *npc = NPC();
+  if (!human || !npc || human->baseCharInfos.empty() || npc->baseCharInfos.empty()) {
+    engine::LogError("the battle cannot start without a fighter on each side");
+    ChangeScene();
+    return;
+  }
   StartRoutine(StartFight());
   GameManager* game = context_.game;
   if (game && game->gameMode != GameMode::TOURNAMENT)

@@ -269,6 +269,17 @@ TEST_F(BattleFixture, TheTeamClosesItsGapsToFightAndIsRestoredAfterward) {
   EXPECT_TRUE(services.freeFlag);
 }
 
+TEST_F(BattleFixture, ABattleWithNoHeroGoesBackToTheMenu) {
+  game->player(-1);
+  game->player2(-1);
+  game->player3(-1);
+  Build();
+  Seconds(6);
+  EXPECT_EQ(services.menuLoads, 1);
+  EXPECT_FALSE(manager->isFighting());
+  EXPECT_TRUE(services.music.empty()) << "no intro";
+}
+
 TEST_F(BattleFixture, AnArenaRecordIsChosenByChapterForTheFirstTwoAndAtRandomAfter) {
   engine::Templates::Register("Map/other_arena", [](engine::Engine& engine) {
     auto arena = TestArena(engine);
