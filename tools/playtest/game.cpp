@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "engine/engine.h"
 #include "engine/ports/null_ports.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/store/sqlite_storage.h"
 #include "platform/web/curl_web.h"
 #include "playtest.h"
@@ -32,10 +33,23 @@ Game::Game(Options options)
       device_(std::make_unique<engine::NullDevice>()),
       web_(std::make_unique<engine::CurlWeb>()) {
   device_->language = options_.language;
+  // Shots draw with the game's own renderer into a window nobody sees.
+  auto window = std::make_unique<engine::SdlWindow>();
+  std::string error;
+  if (window->StartVideo(error, true) &&
+      window->Open({.width = options_.width, .height = options_.height, .hidden = true, .offscreen = true}, error))
+    window_ = std::move(window);
   stepMicros_.reserve(1 << 16);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+  engine_.reset();  // the engine lets go of its textures before the window goes
+}
+
+engine::RenderPort& Game::render() {
+  if (window_) return window_->render();
+  return *render_;
+}
 
 engine::Engine& Game::engine() {
   if (!engine_) throw CommandError("the game has not started: start it first");
@@ -47,7 +61,7 @@ void Game::Start() {
   engine::Platform platform;
   platform.clock = &clock_;
   platform.storage = storage_.get();
-  platform.render = render_.get();
+  platform.render = &render();
   platform.web = web_.get();
   platform.device = device_.get();
   platform.assetRoot = AssetRoot();

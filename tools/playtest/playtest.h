@@ -20,6 +20,8 @@
 namespace engine {
 class Engine;
 class NullRender;
+class RenderPort;
+class SdlWindow;
 class NullDevice;
 class SettingsStore;
 }  // namespace engine
@@ -63,7 +65,8 @@ class Game {
   const Options& options() const { return options_; }
   engine::SqliteStorage& storage() { return *storage_; }
   engine::ManualClock& clock() { return clock_; }
-  engine::NullRender& render() { return *render_; }
+  /// Real pixels when an offscreen window could be had; blank ones otherwise.
+  engine::RenderPort& render();
   bool started() const { return engine_ != nullptr; }
   /// The running engine; a command that needs one fails until `start`.
   engine::Engine& engine();
@@ -94,6 +97,7 @@ class Game {
   Options options_;
   engine::ManualClock clock_;
   std::unique_ptr<engine::SqliteStorage> storage_;
+  std::unique_ptr<engine::SdlWindow> window_;
   std::unique_ptr<engine::NullRender> render_;
   std::unique_ptr<engine::NullDevice> device_;
   std::unique_ptr<engine::CurlWeb> web_;
