@@ -22,6 +22,7 @@
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
 #include "fight/arena/map_info.h"
+#include "fight/battle/battle_tuning.h"
 #include "fight/battle/in_game_manager.h"
 #include "fight/battle/live_battle_services.h"
 #include "fight/camera/camera_fx_handle.h"
@@ -41,57 +42,61 @@ struct ArenaLayer {
 };
 constexpr ArenaLayer kLayers[] = {
     {"sky", 0.9f, -50}, {"far", 0.6f, -40}, {"mid", 0.3f, -30}, {"ground", 0, -20}, {"front", -0.25f, 50}};
-// The paintings are made for a 1280 x 720 view; this many pixels make a world unit, so the ground's width spans
-// the arena and its margins.
-constexpr float kArenaPixelsPerUnit = 2;
-constexpr float kArenaLeft = -300, kArenaRight = 300, kArenaSky = 300;
+// The paintings are 1280 pixels wide, scaled so that the ground spans the arena and the margin the camera may show
+// past each side.
+constexpr float kPaintingWidth = 1280;
 constexpr float kArenaMarginView = 20;
-constexpr engine::Vec2 kHumanSpawn{-90, 0}, kComputerSpawn{90, 0};
 // The two painted arenas take turns among the battle-map records.
 constexpr const char* kArenaArt[] = {"arena_canyon", "arena_sky_temple"};
 
-std::unique_ptr<engine::Node> BuildArena(engine::Engine& engine, const std::string& art) {
+std::unique_ptr<engine::Node> BuildArena(engine::Engine& engine, const std::string& art,
+                                         const BattleTuning::Arena& at) {
   auto root = std::make_unique<engine::Node>("Map");
   root->tag = MapInfo::kTag;
   auto& map = root->Add<MapInfo>();
-  map.left = kArenaLeft;
-  map.right = kArenaRight;
-  map.sky = kArenaSky;
-  map.ground = 0;
+  map.left = at.left;
+  map.right = at.right;
+  map.sky = at.sky;
+  map.ground = at.ground;
   map.p1SpawmPoint = &root->CreateChild("p1SpawmPoint");
-  map.p1SpawmPoint->position = kHumanSpawn;
+  map.p1SpawmPoint->position = at.humanSpawn;
   map.p2SpawmPoint = &root->CreateChild("p2SpawmPoint");
-  map.p2SpawmPoint->position = kComputerSpawn;
+  map.p2SpawmPoint->position = at.computerSpawn;
+  float pixelsPerUnit = kPaintingWidth / (at.right - at.left + 2 * kArenaMarginView);
   bool painted = engine.resources().LoadAtlas(art);
   for (const ArenaLayer& layer : kLayers) {
     engine::Node& follower = root->CreateChild(layer.name);
     follower.Add<FollowCamera>().ratio = layer.follow;
     engine::Node& picture = follower.CreateChild("picture");
-    picture.position = {kArenaLeft - kArenaMarginView, -kArenaMarginView};
+    picture.position = {at.left - kArenaMarginView, at.ground - kArenaMarginView};
     auto& sprite = picture.Add<engine::SpriteRenderer>();
     sprite.sortingOrder = layer.order;
-    sprite.pixelsPerUnit = kArenaPixelsPerUnit;
+    sprite.pixelsPerUnit = pixelsPerUnit;
     if (painted) sprite.sprite = engine.resources().GetSprite(art + "/" + layer.name);
   }
   return root;
 }
 
 /// Every arena of the battle-map table as a template, each drawn from one of the painted arenas.
-void RegisterArenas(const ConfigBattleMap& maps) {
+void RegisterArenas(const ConfigBattleMap& maps, const BattleTuning::Arena& arena) {
   for (size_t i = 0; i < maps.records.size(); ++i) {
     std::string name = "Map/" + maps.records[i].templateName;
     if (engine::Templates::Has(name)) continue;
     std::string art = kArenaArt[i % std::size(kArenaArt)];
-    engine::Templates::Register(name, [art](engine::Engine& engine) { return BuildArena(engine, art); });
+    engine::Templates::Register(name, [art, arena](engine::Engine& engine) { return BuildArena(engine, art, arena); });
   }
 }
 
-CameraFxHandle& BuildCamera(engine::Scene& scene) {
+CameraFxHandle& BuildCamera(engine::Scene& scene, const BattleTuning& tuning) {
   engine::Node& rig = scene.CreateRoot("CameraRig");
+  rig.SetActive(false);  // tuned before it wakes
   engine::Node& shaker = rig.CreateChild("Shake");
-  shaker.Add<CameraShake>();
+  auto& shake = shaker.Add<CameraShake>();
   shaker.Add<engine::Camera>();
-  return rig.Add<CameraFxHandle>();
+  auto& handle = rig.Add<CameraFxHandle>();
+  tuning.ApplyTo(handle, &shake);
+  rig.SetActive(true);
+  return handle;
 }
 
 /// The HUD root with both strips, built from the battle layout; it keeps the layout alive.
@@ -120,9 +125,10 @@ void BuildBattle(engine::Scene& scene) {
   Foundation& foundation = Foundation::I();
   GameManager& game = foundation.match();
   ConfigDataManager& tables = foundation.tables();
-  if (tables.configBattleMap) RegisterArenas(*tables.configBattleMap);
+  BattleTuning tuning = BattleTuning::Load(FileResources(engine.assetRoot()));
+  if (tables.configBattleMap) RegisterArenas(*tables.configBattleMap, tuning.arena);
 
-  CameraFxHandle& camera = BuildCamera(scene);
+  CameraFxHandle& camera = BuildCamera(scene, tuning);
   InGameGUI& gui = BuildHud(scene);
   engine::Node& root = scene.CreateRoot("InGameManager");
   root.SetActive(false);  // woken once it is wired up

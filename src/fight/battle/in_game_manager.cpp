@@ -16,6 +16,7 @@
 #include "fight/battle/battle_services.h"
 #include "fight/camera/camera_fx_handle.h"
 #include "fight/fighter/base_character.h"
+#include "fight/hud/hub.h"
 #include "fight/hud/in_game_gui.h"
 
 namespace skyrend {
@@ -35,7 +36,9 @@ BattleServices& NoServices() {
 }  // namespace
 
 void InGameManager::Awake() {
+  (void)I();  // the battle's one controller, found from here on
   if (!services) services = &NoServices();
+  BindReactions();
   services->ResetPopups();
   engine::Node& pool = node().scene()->CreateRoot("InGameEffectPool");
   pool.Add<engine::EffectPool>(std::string(GameConfig::EFFECT_POOL_NAME));
@@ -43,6 +46,29 @@ void InGameManager::Awake() {
   isMute = !services->SoundOn();
   context_.isFighting = false;
   hideLoading = false;
+}
+
+/// What the fighters set off around them: the camera's shake and the controls hidden during long moves.
+void InGameManager::BindReactions() {
+  context_.shakeCamera = [this](bool hard) {
+    if (!camera) return;
+    hard ? camera->ShakeNormal() : camera->ShakeShort();
+  };
+  context_.hideControls = [this] {
+    if (gui) gui->OnHideUI();
+  };
+  context_.showControls = [this] {
+    if (gui) gui->OnShowUI();
+  };
+}
+
+bool InGameManager::isHightLightSkill() const { return fxSkill && fxSkill->activeSelf(); }
+
+void InGameManager::OnHightLightSkill(bool isPlayer, bool isShow) {
+  if (isShow && showFxSkill)
+    showFxSkill(isPlayer);
+  else if (fxSkill)
+    fxSkill->SetActive(false);
 }
 
 void InGameManager::Start() {
@@ -138,6 +164,7 @@ BaseCharacter* InGameManager::MakeFighter(const char* templateName, const std::v
   }
   fighter->Bind(context_);
   if (gui) fighter->hub = gui->HubOf(isHero);
+  if (auto* strip = dynamic_cast<Hub*>(fighter->hub)) strip->owner = fighter;
   if (fighter->moveHandler) {
     fighter->moveHandler->mapInfo = currentMap;
     if (camera) fighter->moveHandler->fightSpace = &camera->fightSpace();

@@ -48,6 +48,9 @@ class InGameManager : public SingletonMono<InGameManager> {
   bool pause = false;
   bool isReborn = false;
   int _player = -1, _player2 = -1, _player3 = -1;
+  /// The full-screen highlight of a beam or an ultimate; the effects put it in place and show it for a side.
+  engine::Node* fxSkill = nullptr;
+  std::function<void(bool isPlayer)> showFxSkill;
 
   FightContext& context() { return context_; }
   bool isFighting() const { return context_.isFighting; }
@@ -65,6 +68,9 @@ class InGameManager : public SingletonMono<InGameManager> {
   engine::Routine StartFight();
   engine::Routine IEStartGame();
   void Reborn();
+  bool isHightLightSkill() const;
+  /// A beam or ultimate begins (show) or ends for the human side (isPlayer) or the computer side.
+  void OnHightLightSkill(bool isPlayer, bool isShow);
   /// Ends the battle with the human side's win or loss. When both sides fall together, only the first call runs
   /// its flow; the later one is ignored.
   void BattleEnd(bool isWin);
@@ -82,6 +88,7 @@ class InGameManager : public SingletonMono<InGameManager> {
   void OnDisable() override;
 
  private:
+  void BindReactions();
   void CloseTeamGaps();
   void PickArena();
   BaseCharacter* MakeFighter(const char* templateName, const std::vector<int>& ids, bool isHero);

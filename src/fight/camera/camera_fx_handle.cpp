@@ -58,6 +58,7 @@ void CameraShake::Update() {
 }
 
 void CameraFxHandle::Awake() {
+  (void)I();
   mainCamera_ = node().GetInChildren<engine::Camera>(true);
   shake_ = node().GetInChildren<CameraShake>(true);
   _zoomSize = orthographicSizeStart;

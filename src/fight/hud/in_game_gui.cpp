@@ -52,6 +52,8 @@ void InGameGUI::Bind(engine::Layout& layout) {
   if (p2Hub) p2Hub->Bind(layout, "p2");
 }
 
+void InGameGUI::Awake() { (void)I(); }
+
 bool InGameGUI::isTutorial() const { return manager && manager->context().IsTutorial(); }
 
 void InGameGUI::ExcuteReadyFX() {

@@ -69,6 +69,7 @@ class InGameGUI : public SingletonMono<InGameGUI> {
   const std::string& resultScreen() const { return resultScreen_; }
 
  protected:
+  void Awake() override;
   void Update() override;
 
  private:

@@ -156,6 +156,62 @@ TEST_F(BattleFixture, TheIntroChargesThenShowsTheBannerAndStartsTheFightAfterIts
   EXPECT_EQ(services.events, std::vector<std::string>{"Play_Level_0"});
 }
 
+TEST_F(BattleFixture, ARevivePutsBothSidesBackAndRunsTheIntroWithTheComputerUnhurtUntilItEnds) {
+  Build();
+  Seconds(6);
+  ASSERT_TRUE(manager->isFighting());
+  Human().node().position = {-250, 200};
+  manager->Reborn();
+  EXPECT_FALSE(manager->isFighting());
+  EXPECT_TRUE(Computer().isTraining());
+  Seconds(1.6);  // the wait, then the move-in
+  EXPECT_NEAR(Human().node().position.x, -60, 0.5f);
+  EXPECT_NEAR(Human().node().position.y, 50, 0.5f);
+  EXPECT_NEAR(Computer().node().position.x, 60, 0.5f);
+  EXPECT_EQ(Human().stateID(), StateID::ChargeEnergyStateID);
+  Seconds(4.6);  // 6.2 s: 0.5 + 1 + 2 + 1.2 + 1.5
+  EXPECT_TRUE(manager->isFighting());
+  EXPECT_FALSE(Computer().isTraining());
+  EXPECT_FALSE(manager->isReborn);
+  EXPECT_EQ(services.Count(MenuSoundIndex::FIGHT), 2) << "the banner once per intro";
+}
+
+TEST_F(BattleFixture, ASurvivalOpponentIsReplacedByOneThatDropsInAndTheBeatenOneGoes) {
+  game->gameMode = GameMode::SURVIVAL;
+  Build();
+  Seconds(6);
+  engine::Ref<BaseCharacter> beaten = manager->NPC();
+  engine::Vec2 fellAt = beaten->node().WorldPosition();
+  gui->ActShowNewEnemy();
+  Seconds(2);
+  EXPECT_EQ(manager->NPC(), beaten.get()) << "not before the beaten one lies down";
+  gui->startShowDeadOne = true;
+  Seconds(1.1);
+  BaseCharacter* fresh = manager->NPC();
+  ASSERT_NE(fresh, beaten.get());
+  EXPECT_EQ(fresh->node().WorldPosition(), (fellAt + engine::Vec2{0, 30}));
+  EXPECT_EQ(Human().opponent(), fresh);
+  Seconds(6.1);
+  EXPECT_FALSE(beaten) << "gone once the new one fights";
+  EXPECT_EQ(fresh->stateID(), StateID::IdleStateID);
+}
+
+TEST_F(BattleFixture, BackPausesTheFightOrTogglesThePvpPopup) {
+  Build();
+  Seconds(6);
+  engine.input().BackPressed();
+  Steps(1);
+  EXPECT_EQ(services.opened, std::vector<std::string>{"PauseView"});
+
+  game->gameMode = GameMode::PVP;
+  services.opened.clear();
+  gui->OnPause();
+  gui->OnPause();
+  gui->OnPause();
+  EXPECT_EQ(services.opened, (std::vector<std::string>{InGameGUI::kPausePvp, InGameGUI::kPausePvp}))
+      << "the second press closes the popup";
+}
+
 TEST_F(BattleFixture, WhenBothSidesFallTogetherOnlyTheFirstEndRuns) {
   Build();
   Seconds(6);
