@@ -106,6 +106,7 @@ class BattleHudLayout final : public engine::Component {
 };
 
 InGameGUI& BuildHud(engine::Scene& scene) {
+  engine::CanvasOf(scene.engine());
   engine::Node& root = engine::Canvas::CreateRoot(scene, "InGameGUI", 10);
   auto& gui = root.Add<InGameGUI>();
   gui.p1Hub = &root.CreateChild("p1Hub").Add<Hub>();
@@ -113,6 +114,8 @@ InGameGUI& BuildHud(engine::Scene& scene) {
   auto& holder = root.Add<BattleHudLayout>();
   holder.layout = engine::Layout::Load(scene.engine(), "battle_hud", root);
   if (holder.layout) gui.Bind(*holder.layout);
+  if (holder.layout)
+    for (const std::string& error : holder.layout->errors()) engine::LogError("battle_hud: {}", error);
   return gui;
 }
 

@@ -34,8 +34,11 @@ std::string PortraitOf(const BaseCharacter* owner, int id, bool isHero) {
   return id >= 0 && id < static_cast<int>(sprites.size()) ? sprites[id] : "";
 }
 
+/// A slot without a picture shows nothing rather than a plain fill.
 void ShowPortrait(engine::Image* image, const std::string& sprite) {
-  if (image && !sprite.empty()) image->SetSprite(sprite);
+  if (!image) return;
+  if (!sprite.empty()) image->SetSprite(sprite);
+  if (!image->sprite()) image->color.a = 0;
 }
 
 }  // namespace
@@ -48,6 +51,7 @@ void CharHub::Show(int slot, float hp, bool isPlayer, std::function<void(int)> c
   if (imgIcon) {
     imgIcon->node().SetActive(true);
     imgIcon->color = canSelect ? engine::Color{1, 1, 1, 1} : kDimmed;
+    imgIcon->SetGrey(!canSelect);
   }
   if (imgVien) imgVien->SetGrey(!canSelect);
   if (imgHpProgress) imgHpProgress->fillAmount = hp;
