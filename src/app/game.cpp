@@ -1,17 +1,27 @@
 #include "app/game.h"
 
+#include "app/boot/boot_scene.h"
 #include "core/types.h"
+#include "engine/canvas/canvas.h"
 #include "engine/engine.h"
+#include "engine/locale/localization.h"
+#include "engine/skeleton/rigs.h"
+#include "engine/tween/tweens.h"
 #include "engine/world/world_renderer.h"
 #include "fight/battle/battle_scene.h"
 
 namespace skyrend {
 
 void InstallGame(engine::Engine& engine) {
-  // The world is drawn first, so that the canvas lies over it.
-  if (!engine.GetSystem<engine::WorldRenderer>()) engine.AddSystem<engine::WorldRenderer>();
-  engine.RegisterScene(static_cast<int>(SceneIndex::BootScene), "BootScene",
-                       [](engine::Scene& scene) { scene.CreateRoot("Boot"); });
+  // Systems in the order they draw: the world first, the canvas over it.
+  engine::Tweens::In(engine);
+  engine::Rigs::In(engine);
+  engine.AddSystem<engine::WorldRenderer>();
+  engine::CanvasOf(engine);
+  engine::LocalizationOf(engine);
+  engine.RegisterScene(static_cast<int>(SceneIndex::BootScene), "BootScene", BuildBootScene);
+  engine.RegisterScene(static_cast<int>(SceneIndex::MenuScene), "MenuScene", [](engine::Scene&) {});
+  engine.RegisterScene(static_cast<int>(SceneIndex::Tutorial), "Tutorial", [](engine::Scene&) {});
   RegisterBattleScene(engine);
   engine.LoadScene(static_cast<int>(SceneIndex::BootScene));
 }

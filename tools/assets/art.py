@@ -102,6 +102,7 @@ def prepare(out, source, name, text, options):
     except ArtError as error:
         raise ArtError(f'sprite "{name}": {error}') from None
     svg, png = out / f'{name}.svg', out / f'{name}.png'
+    svg.parent.mkdir(parents=True, exist_ok=True)  # a name like "rivan/head" keeps its hero in a folder
     stale = write_if_changed(svg, text) or not png.exists()
     entry = dict(png=str(png), hash=hashlib.sha1(text.encode()).hexdigest(), source=str(source),
                  **{k: v for k, v in options.items() if v is not None})
@@ -135,8 +136,8 @@ def run_renders(jobs, scale):
 
 
 def remove_stale(out, names):
-    for path in out.iterdir():
-        if path.suffix in ('.svg', '.png') and path.stem not in names:
+    for path in out.rglob('*'):
+        if path.suffix in ('.svg', '.png') and path.relative_to(out).with_suffix('').as_posix() not in names:
             path.unlink()
 
 

@@ -10,6 +10,8 @@ import json
 import pathlib
 import sys
 
+from outputs import write_if_changed
+
 LANGUAGES = {'English', 'Japan', 'BDN', 'TBN', 'VietNam'}
 
 
@@ -36,10 +38,7 @@ def main(out, sources):
     if faults:
         sys.exit('\n'.join(faults))
     text = json.dumps(table, ensure_ascii=False, indent=0, sort_keys=True) + '\n'
-    out = pathlib.Path(out)
-    if not out.exists() or out.read_text(encoding='utf-8') != text:
-        out.parent.mkdir(parents=True, exist_ok=True)
-        out.write_text(text, encoding='utf-8')
+    write_if_changed(out, text)
 
 
 if __name__ == '__main__':

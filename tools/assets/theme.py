@@ -6,6 +6,8 @@ Each SOURCE is a <theme> of <style name="…"> elements. A style named in two fi
 """
 import pathlib
 import sys
+
+from outputs import write_if_changed
 import xml.etree.ElementTree as ElementTree
 
 
@@ -30,10 +32,7 @@ def main(out, sources):
         sys.exit('\n'.join(faults))
     ElementTree.indent(merged)
     text = ElementTree.tostring(merged, encoding='unicode') + '\n'
-    out = pathlib.Path(out)
-    if not out.exists() or out.read_text(encoding='utf-8') != text:
-        out.parent.mkdir(parents=True, exist_ok=True)
-        out.write_text(text, encoding='utf-8')
+    write_if_changed(out, text)
 
 
 if __name__ == '__main__':

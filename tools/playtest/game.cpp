@@ -2,9 +2,11 @@
 #include <chrono>
 
 #include "app/game.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/ports/null_ports.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/ttf_fonts.h"
 #include "platform/store/sqlite_storage.h"
 #include "platform/web/curl_web.h"
 #include "playtest.h"
@@ -33,23 +35,26 @@ Game::Game(Options options)
       device_(std::make_unique<engine::NullDevice>()),
       web_(std::make_unique<engine::CurlWeb>()) {
   device_->language = options_.language;
-  // Shots draw with the game's own renderer into a window nobody sees.
+  stepMicros_.reserve(1 << 16);
+  OpenOffscreenWindow();
+}
+
+// Pictures are drawn by the game's own renderer into a hidden offscreen window, so that a shot shows what a player
+// would see, text included. Without a working video driver the game still runs, drawing nothing.
+void Game::OpenOffscreenWindow() {
+  renderPort_ = render_.get();
   auto window = std::make_unique<engine::SdlWindow>();
   std::string error;
-  if (window->StartVideo(error, true) &&
-      window->Open({.width = options_.width, .height = options_.height, .hidden = true, .offscreen = true}, error))
-    window_ = std::move(window);
-  stepMicros_.reserve(1 << 16);
+  if (!window->Open({.width = options_.width, .height = options_.height, .hidden = true, .offscreen = true}, error)) {
+    engine::LogWarning("playtest draws nothing: {}", error);
+    return;
+  }
+  window_ = std::move(window);
+  fonts_ = std::make_unique<engine::TtfFonts>();
+  renderPort_ = &window_->render();
 }
 
-Game::~Game() {
-  engine_.reset();  // the engine lets go of its textures before the window goes
-}
-
-engine::RenderPort& Game::render() {
-  if (window_) return window_->render();
-  return *render_;
-}
+Game::~Game() = default;
 
 engine::Engine& Game::engine() {
   if (!engine_) throw CommandError("the game has not started: start it first");
@@ -61,7 +66,8 @@ void Game::Start() {
   engine::Platform platform;
   platform.clock = &clock_;
   platform.storage = storage_.get();
-  platform.render = &render();
+  platform.render = renderPort_;
+  platform.fonts = fonts_.get();
   platform.web = web_.get();
   platform.device = device_.get();
   platform.assetRoot = AssetRoot();

@@ -22,6 +22,7 @@ class Engine;
 class NullRender;
 class RenderPort;
 class SdlWindow;
+class TtfFonts;
 class NullDevice;
 class SettingsStore;
 }  // namespace engine
@@ -65,8 +66,8 @@ class Game {
   const Options& options() const { return options_; }
   engine::SqliteStorage& storage() { return *storage_; }
   engine::ManualClock& clock() { return clock_; }
-  /// Real pixels when an offscreen window could be had; blank ones otherwise.
-  engine::RenderPort& render();
+  /// The real renderer, drawing offscreen, or (where no display driver works) one that only counts.
+  engine::RenderPort& render() { return *renderPort_; }
   bool started() const { return engine_ != nullptr; }
   /// The running engine; a command that needs one fails until `start`.
   engine::Engine& engine();
@@ -93,12 +94,15 @@ class Game {
 
  private:
   void Measure(std::optional<double> absentSeconds);
+  void OpenOffscreenWindow();
 
   Options options_;
   engine::ManualClock clock_;
   std::unique_ptr<engine::SqliteStorage> storage_;
-  std::unique_ptr<engine::SdlWindow> window_;
   std::unique_ptr<engine::NullRender> render_;
+  std::unique_ptr<engine::SdlWindow> window_;
+  std::unique_ptr<engine::TtfFonts> fonts_;
+  engine::RenderPort* renderPort_ = nullptr;
   std::unique_ptr<engine::NullDevice> device_;
   std::unique_ptr<engine::CurlWeb> web_;
   std::unique_ptr<engine::Engine> engine_;

@@ -42,15 +42,19 @@ void FLeaderBoardManager::LoadFLBTable() {
   FakeUser();
 }
 
+void FLeaderBoardManager::DressGenerated(PlayerInfo& player) {
+  auto hero = links_.fighters.GetRandomHeroRank();
+  player.heroId = hero.heroId;
+  player.heroRank = hero.heroRank;
+  player.iconId = links_.fighters.GetRandomNPCIconId();
+  player.isPlayer = false;
+}
+
 void FLeaderBoardManager::FakeUser() {
   flbTable_.playerInfos = links_.flags.GetFakeUser(GameConfig::FLB_PLAYER_MAX);
   for (auto& p : flbTable_.playerInfos) {
     p->score = Random(initScoreMin, initScoreMax);
-    auto hero = links_.fighters.GetRandomHeroRank();
-    p->heroId = hero.heroId;
-    p->heroRank = hero.heroRank;
-    p->iconId = links_.fighters.GetRandomNPCIconId();
-    p->isPlayer = false;
+    DressGenerated(*p);
   }
   flbTable_.Sort();
   auto& rows = flbTable_.playerInfos;
@@ -172,11 +176,7 @@ void FLeaderBoardManager::NewSomeFakeUser(int totalNew) {
   const int minScore = rows.back()->score, maxScore = rows[3]->score;
   for (auto& p : added) {
     p->score = Random(minScore, maxScore);
-    auto hero = links_.fighters.GetRandomHeroRank();
-    p->heroId = hero.heroId;
-    p->heroRank = hero.heroRank;
-    p->iconId = links_.fighters.GetRandomNPCIconId();
-    p->isPlayer = false;
+    DressGenerated(*p);
   }
   rows.insert(rows.end(), added.begin(), added.end());
   flbTable_.Sort();

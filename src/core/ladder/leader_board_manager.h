@@ -63,6 +63,8 @@ class FLeaderBoardManager {
 
  private:
   void FakeUser();
+  /// A generated player's hero and avatar, drawn at random.
+  void DressGenerated(PlayerInfo& player);
   void ApplyNewDay();
   int Random(int min, int max);
 

@@ -1,5 +1,6 @@
 #include "core/scenes/loading_screens.h"
 
+#include "core/scenes/save_notice.h"
 #include "core/util/string_extensions.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -25,7 +26,7 @@ void LoadingScreen::Bind(engine::Layout& layout) {
   imgProgress = layout.Bind<engine::Image>("imgProgress");
   textLoading = layout.Bind<engine::Text>("textLoading");
   obj = layout.BindNode("obj");
-  sklGraphic = layout.Bind<engine::Image>("sklGraphic");
+  sklGraphic = layout.Bind<engine::CanvasGroup>("sklGraphic");
 }
 
 bool LoadingScreen::isShown() const { return node().activeSelf(); }
@@ -34,8 +35,8 @@ void LoadingScreen::Fade(float to, std::function<void()> done) {
   auto& tweens = engine::Tweens::In(engine());
   tweens.KillOf(*this);
   if (sklGraphic) {
-    engine::Image* art = sklGraphic;
-    tweens.To(*this, art->color.a, to, kFadeSeconds, [art](float a) { art->color.a = a; }).SetUnscaled();
+    engine::CanvasGroup* art = sklGraphic;
+    tweens.To(*this, art->alpha, to, kFadeSeconds, [art](float a) { art->alpha = a; }).SetUnscaled();
   }
   engine::CanvasGroup* group = canv;
   auto fade = tweens.To(*this, group ? group->alpha : 1.f, to, kFadeSeconds, [group](float a) {
@@ -86,13 +87,21 @@ void LoadBattle::EnterBattle(std::function<void()> callback) {
   });
 }
 
+GlobalGUI::GlobalGUI() = default;
+GlobalGUI::~GlobalGUI() = default;
+
 void GlobalGUI::Awake() {
   engine().DontDestroyOnLoad(node());
   engine::Node& root = engine::Canvas::CreateRoot(*node().scene(), "GlobalGUI.canvas", 1000);
   engine().DontDestroyOnLoad(root);
-  uiOverlay = &root.CreateChild("LoadUIView");
+  auto child = [&root](const char* name) -> engine::Node& {
+    engine::Node& node = root.CreateChild(name);
+    node.Add<engine::RectTransform>().Stretch();
+    return node;
+  };
+  uiOverlay = &child("LoadUIView");
   auto screen = [&](const char* name, std::unique_ptr<engine::Layout>& layout) -> engine::Node& {
-    engine::Node& holder = root.CreateChild(name);
+    engine::Node& holder = child(name);
     layout = engine::Layout::Load(engine(), "loading", holder);
     return holder;
   };
@@ -104,6 +113,7 @@ void GlobalGUI::Awake() {
   loadBattle = &battle.Add<LoadBattle>();
   if (battleLayout_) loadBattle->Bind(*battleLayout_);
   battle.SetActive(false);
+  child("SaveNotice").Add<SaveNotice>();  // over the loading screens too
 }
 
 }  // namespace skyrend

@@ -26,7 +26,7 @@ class LoadingScreen : public engine::Component {
   engine::Image* imgProgress = nullptr;
   engine::Text* textLoading = nullptr;
   engine::Node* obj = nullptr;
-  engine::Image* sklGraphic = nullptr;
+  engine::CanvasGroup* sklGraphic = nullptr;  // the illustration, faded with the screen
 
   /// Binds the screen's parts from its layout.
   void Bind(engine::Layout& layout);
@@ -65,6 +65,8 @@ class LoadBattle final : public LoadingScreen {
 /// The object that outlives every scene and holds the two loading screens, above everything else.
 class GlobalGUI final : public SingletonMono<GlobalGUI> {
  public:
+  GlobalGUI();
+  ~GlobalGUI() override;
   LoadBattle* loadBattle = nullptr;
   LoadMainMenu* loadMainMenu = nullptr;
   /// Where the menus' fade overlay lives; the screen switcher puts it there.

@@ -46,6 +46,8 @@ class LocalAdService final : public AdService {
   explicit LocalAdService(bool& focus) : focus_(focus) {}
   void SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
   Behaviour behaviour = Behaviour::WatchToEnd;
+  /// Nobody is there to tap (playtest): a drawn card ends by `behaviour` on its own.
+  bool scripted = false;
   static constexpr float kCardSeconds = 5;
 
   void Initialize() override { startPending_ = true; }

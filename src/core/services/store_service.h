@@ -42,6 +42,8 @@ class LocalStoreService final : public StoreService {
   LocalStoreService(bool& focus, std::map<std::string, double> prices) : focus_(focus), prices_(std::move(prices)) {}
   void SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
   Behaviour behaviour = Behaviour::Buy;
+  /// Nobody is there to tap (playtest): a drawn sheet is answered by `behaviour` on its own.
+  bool scripted = false;
 
   void Initialize(const std::vector<std::string>& consumables) override;
   const Product* Find(const std::string& id) const override;

@@ -55,6 +55,29 @@ class FighterFx {
   virtual void PauseSounds(bool paused) { (void)paused; }
   /// The active member's sounds, after a member switch.
   virtual void LoadSounds(const std::vector<SoundData>& sounds) { (void)sounds; }
+
+  // What the states show of themselves. Effects come from the fighter's pool; an effect id of 0 stands for none.
+  /// Makes room in the pool for `count` (at most `max`) of a template before the fight needs them.
+  virtual void AddNewEffect(const std::string& templateName, int count, int max) {
+    (void)templateName, (void)count, (void)max;
+  }
+  /// Places an effect at a world position, turned `degrees` and mirrored with the body; attached ones follow the
+  /// fighter. With a life time it goes back to the pool by itself; without, its owner gives it back.
+  virtual int SpawnEffect(const std::string& templateName, engine::Vec2 at, float degrees, bool attached,
+                          float lifeTime) {
+    (void)templateName, (void)at, (void)degrees, (void)attached, (void)lifeTime;
+    return 0;
+  }
+  virtual void DespawnEffect(int id) { (void)id; }
+  /// The after-image trail behind a fast move.
+  virtual void RunGhostFx(bool on, engine::Color color) { (void)on, (void)color; }
+  /// The ki aura while charging; showing it starts the charge sounds and hiding it fades the loop out.
+  virtual void ShowAura(bool show, bool grounded, engine::Color color) { (void)show, (void)grounded, (void)color; }
+  virtual void ShowAuraTranform(bool show, engine::Color color) { (void)show, (void)color; }
+  virtual void SpawnMoveFX(bool flip) { (void)flip; }
+  virtual void SpawnSmokeFX() {}
+  virtual void SpawnJumpFX() {}
+  virtual void SpawnGroundSmashFX() {}
 };
 
 /// What the fighters of one battle share and read from around them: the match set-up, the tables, the player's
@@ -80,6 +103,23 @@ struct FightContext {
   std::function<void(bool hard)> shakeCamera;
   /// A short haptic pulse on the human side; it checks the vibration setting itself.
   std::function<void()> hapticPulse;
+
+  // The battle's answers to the computer side.
+  /// The computer's beam or ultimate takes the stage (camera on it, HUD hidden), or gives it back.
+  std::function<void(bool on, float zoom)> highlightComputerSkill;
+  /// Another skill already has the stage.
+  std::function<bool()> isHighlightingSkill;
+  std::function<void()> cameraFlash;
+  /// The camera leaves the skill's caster and shows the fight again; the HUD stays as it is.
+  std::function<void()> resetCameraShow;
+  /// The computer side is out: the battle is won by the human, or the next survival enemy comes in.
+  std::function<void()> battleWon, showNewEnemy;
+  /// A fallen fighter lies on the ground: the HUD may show the fall.
+  std::function<void()> showDeadOne;
+  /// The computer lost a beam clash: the human's push button goes.
+  std::function<void()> hideClashButton;
+  /// The tutorial fight is in its interface phase, where skills take no stage.
+  bool tutorialUI = false;
 
   float Talent(ETalent which) const { return talent ? talent(which) : 0.f; }
   bool IsTutorial() const;
