@@ -60,6 +60,38 @@ void InGameManager::BindReactions() {
   context_.showControls = [this] {
     if (gui) gui->OnShowUI();
   };
+  context_.isHighlightingSkill = [this] { return isHightLightSkill(); };
+  context_.highlightComputerSkill = [this](bool on, float zoom) { HighlightSkill(false, on, zoom); };
+  context_.cameraFlash = [this] {
+    if (camera) camera->Flash();
+  };
+  context_.resetCameraShow = [this] {
+    if (camera) camera->ResetShow();
+  };
+  context_.battleWon = [this] {
+    BattleEnd(true);
+    if (gui) gui->ActEndFight(true);
+  };
+  context_.showNewEnemy = [this] {
+    if (gui) gui->ActShowNewEnemy();
+  };
+  context_.showDeadOne = [this] {
+    if (gui) gui->startShowDeadOne = true;
+  };
+  context_.hideClashButton = [this] {
+    if (gui && gui->pushBtn) gui->pushBtn->SetActive(false);
+  };
+}
+
+/// A beam or ultimate takes the stage: the camera on its caster, slowed, with the HUD out of the way; or gives it
+/// back.
+void InGameManager::HighlightSkill(bool isPlayer, bool on, float zoom) {
+  OnHightLightSkill(isPlayer, on);
+  if (camera) {
+    if (on) isPlayer ? camera->ShowP1(zoom, true) : camera->ShowP2(zoom, true);
+    camera->fightSpace().skipUseFightSpace = on;
+  }
+  if (gui) on ? gui->OnHideUI() : gui->OnShowUI();
 }
 
 bool InGameManager::isHightLightSkill() const { return fxSkill && fxSkill->activeSelf(); }

@@ -71,6 +71,8 @@ class InGameManager : public SingletonMono<InGameManager> {
   bool isHightLightSkill() const;
   /// A beam or ultimate begins (show) or ends for the human side (isPlayer) or the computer side.
   void OnHightLightSkill(bool isPlayer, bool isShow);
+  /// The whole stage for a side's beam or ultimate: highlight, camera focus and slow motion, HUD hidden.
+  void HighlightSkill(bool isPlayer, bool on, float zoom);
   /// Ends the battle with the human side's win or loss. When both sides fall together, only the first call runs
   /// its flow; the later one is ignored.
   void BattleEnd(bool isWin);
@@ -102,6 +104,7 @@ class InGameManager : public SingletonMono<InGameManager> {
   engine::Ref<BaseCharacter> playerP1_, npcP2_;
   engine::Ref<engine::Node> effectPool_;
   bool ended_ = false;
+  bool highlighting_ = false;  // a skill has the stage, when no highlight object shows it
   bool playerReset_ = false;
 };
 
