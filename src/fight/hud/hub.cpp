@@ -34,6 +34,12 @@ std::string PortraitOf(const BaseCharacter* owner, int id, bool isHero) {
   return id >= 0 && id < static_cast<int>(sprites.size()) ? sprites[id] : "";
 }
 
+void SetText(engine::Text* text, const char* value) {
+  if (text && text->text != value) text->text = value;
+}
+
+void SetText(engine::Text* text, const std::string& value) { SetText(text, value.c_str()); }
+
 /// A slot without a picture shows nothing rather than a plain fill.
 void ShowPortrait(engine::Image* image, const std::string& sprite) {
   if (!image) return;
@@ -81,7 +87,7 @@ void CharHub::OnDelay(float deltaTime) {
   bool running = _delay > 0;
   if (txtDelay) {
     txtDelay->node().SetActive(running);
-    txtDelay->text = running ? DelayText() : "";
+    SetText(txtDelay, running ? DelayText() : std::string());
   }
   if (imgDelay) {
     imgDelay->node().SetActive(running);
@@ -197,8 +203,10 @@ void Hub::Sync() {
   if (IMG_HP) IMG_HP->fillAmount = hpFill;
   if (IMG_DELAYHP) IMG_DELAYHP->fillAmount = delayFill;
   if (IMG_KI) IMG_KI->fillAmount = kiFill;
-  if (TXT_KI) TXT_KI->text = std::to_string(kiShown);
-  if (TXT_HITS) TXT_HITS->text = std::to_string(hitDigits[1]) + std::to_string(hitDigits[0]);
+  // Texts are set only when they change, so that a steady strip costs nothing.
+  SetText(TXT_KI, std::to_string(kiShown));
+  char digits[3] = {static_cast<char>('0' + hitDigits[1]), static_cast<char>('0' + hitDigits[0]), 0};
+  SetText(TXT_HITS, digits);
   if (hitRoot) {
     hitRoot->SetActive(hitCount > 0 && engine().time().time - lastHitTime_ < 1.5);
     float pop = hitPop_ > 0 ? 1 + 0.4f * hitPop_ / kHitPopSeconds : 1;

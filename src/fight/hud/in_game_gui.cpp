@@ -2,7 +2,9 @@
 
 #include "core/match/game_manager.h"
 #include "core/match/view_index.h"
+#include "core/platform/this_platform.h"
 #include "engine/canvas/layout.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
@@ -22,6 +24,8 @@ using Mission = BattleServices::Mission;
 constexpr float kTimeStarSeconds = 180;
 // The free-spin offer after a campaign loss stops once this many spins are waiting.
 constexpr int kMaxWaitingSpins = 4;
+
+constexpr float kWideInset = 50;
 
 constexpr const char* kWin = "ui/Popup/PopupWin";
 constexpr const char* kLose = "ui/Popup/PopupLose";
@@ -53,6 +57,17 @@ void InGameGUI::Bind(engine::Layout& layout) {
 }
 
 void InGameGUI::Awake() { (void)I(); }
+
+/// A very wide screen has its corners rounded or cut: the controls move 50 units in from each side.
+void InGameGUI::Start() {
+  if (!ThisPlatform::IsIphoneX()) return;
+  auto shift = [](engine::Node* node, float dx) {
+    if (auto* rect = node ? node->Get<engine::RectTransform>() : nullptr) rect->anchoredPosition.x += dx;
+  };
+  if (auto* area = tfControl ? tfControl->Get<engine::RectTransform>() : nullptr) area->sizeDelta.x -= 2 * kWideInset;
+  for (engine::Node* left : tfControlLeft) shift(left, kWideInset);
+  for (engine::Node* right : tfControlRight) shift(right, -kWideInset);
+}
 
 bool InGameGUI::isTutorial() const { return manager && manager->context().IsTutorial(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/util/singleton.h"
 #include "engine/routine/routine.h"
@@ -37,6 +38,8 @@ class InGameGUI : public SingletonMono<InGameGUI> {
   engine::Node* menuBtn = nullptr;
   engine::Node* pushBtn = nullptr;
   engine::Node* tfControl = nullptr;
+  /// The controls along the left and the right edge, which the on-screen controls put here.
+  std::vector<engine::Node*> tfControlLeft, tfControlRight;
   engine::Node* tfAllUI = nullptr;
   bool startShowDeadOne = false;
 
@@ -70,6 +73,7 @@ class InGameGUI : public SingletonMono<InGameGUI> {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:

@@ -79,6 +79,11 @@ struct BattleFixture : FightFixture {
     game->player2(1);
     game->player3(-1);
   }
+  ~BattleFixture() override {
+    // The battle writes the team back as it goes; the match set-up must still be there.
+    if (manager) manager->node().Destroy();
+    engine.Step();
+  }
   void Build(bool autoStart = true) {
     engine::Node& rig = scene().CreateRoot("CameraRig");
     rig.CreateChild("Shake").Add<engine::Camera>();
