@@ -26,8 +26,12 @@ class BattleServices {
   virtual void LoadMenu() {}
   /// Closes result and revive popups left over from an earlier battle.
   virtual void ResetPopups() {}
-  /// Opens a screen, dialog or popup by its template name ("ui/Popup/PopupWin", "PauseView", "RewardView").
-  virtual void OpenScreen(const std::string& name) { (void)name; }
+  /// Opens a screen, dialog or popup by its template name ("ui/Popup/PopupWin", "PauseView", "RewardView");
+  /// false when nothing could open it.
+  virtual bool OpenScreen(const std::string& name) {
+    (void)name;
+    return false;
+  }
   /// Whether a screen the battle opened is still up.
   virtual bool IsOpen(const std::string& name) const {
     (void)name;

@@ -27,6 +27,7 @@ namespace {
 constexpr engine::Vec2 kHumanIntroSpot{-60, 50}, kComputerIntroSpot{60, 50};
 // A new survival opponent drops in this far above the beaten one.
 constexpr float kNewEnemyDrop = 30;
+constexpr const char* kRevivePopup = "ui/Popup/PopupRevive";
 
 BattleServices& NoServices() {
   static BattleServices none;
@@ -68,10 +69,7 @@ void InGameManager::BindReactions() {
   context_.resetCameraShow = [this] {
     if (camera) camera->ResetShow();
   };
-  context_.battleWon = [this] {
-    BattleEnd(true);
-    if (gui) gui->ActEndFight(true);
-  };
+  context_.battleWon = [this] { EndBattle(true); };
   context_.showNewEnemy = [this] {
     if (gui) gui->ActShowNewEnemy();
   };
@@ -304,6 +302,20 @@ void InGameManager::BattleEnd(bool isWin) {
     gui->ExcuteWinFX();
   else
     gui->ExcuteLoseFX();
+}
+
+void InGameManager::EndBattle(bool isWin) {
+  BattleEnd(isWin);
+  if (gui) gui->ActEndFight(isWin);
+}
+
+bool InGameManager::CanRevive() const { return RebornCounter < sMaxReborn && context_.Mode() != GameMode::PVP; }
+
+void InGameManager::ShowRevive() {
+  ++RebornCounter;
+  context_.isFighting = false;
+  // With no popup to ask, the revive is declined.
+  if (!services->OpenScreen(kRevivePopup)) EndBattle(false);
 }
 
 void InGameManager::ChangeScene() { services->LoadMenu(); }

@@ -76,6 +76,12 @@ class InGameManager : public SingletonMono<InGameManager> {
   /// Ends the battle with the human side's win or loss. When both sides fall together, only the first call runs
   /// its flow; the later one is ignored.
   void BattleEnd(bool isWin);
+  /// A side's last member is down: the result banner, then the end of the fight for the mode.
+  void EndBattle(bool isWin);
+  /// The human side fell with a revive left: the revive popup decides between Reborn and the loss.
+  void ShowRevive();
+  /// Whether the human side's fall may still offer a revive.
+  bool CanRevive() const;
   void ChangeScene();
   void OnPause();
   void OnResume();

@@ -50,14 +50,13 @@ void LiveBattleServices::ResetPopups() {
   if (BattleScreens().resetPopups) BattleScreens().resetPopups();
 }
 
-void LiveBattleServices::OpenScreen(const std::string& name) {
-  if (BattleScreens().open) {
-    BattleScreens().open(name);
-    return;
+bool LiveBattleServices::OpenScreen(const std::string& name) {
+  if (!BattleScreens().open) {
+    engine::LogInfo("the battle has no screens to open {}", name);
+    return false;
   }
-  engine::LogInfo("the battle has no screens to open {}", name);
-  // Without the screen framework only the way back to the menu remains after a result.
-  if (name.rfind("ui/Popup/PopupWin", 0) == 0 || name == "ui/Popup/PopupLose" || name == "RewardView") LoadMenu();
+  BattleScreens().open(name);
+  return true;
 }
 
 bool LiveBattleServices::IsOpen(const std::string& name) const {

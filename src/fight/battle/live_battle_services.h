@@ -19,7 +19,7 @@ class LiveBattleServices final : public BattleServices {
   void HideLoadBattle() override;
   void LoadMenu() override;
   void ResetPopups() override;
-  void OpenScreen(const std::string& name) override;
+  bool OpenScreen(const std::string& name) override;
   bool IsOpen(const std::string& name) const override;
   bool DialogTakesBack() override;
   void ShowUnlock(int heroId, bool byVideo, std::function<void()> closed) override;

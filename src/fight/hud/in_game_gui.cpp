@@ -130,9 +130,10 @@ void InGameGUI::OnPause() {
   if (pausePvpOpen_) services->OpenScreen(kPausePvp);
 }
 
+/// A result screen; when none can open, the way back to the menu is all that is left.
 void InGameGUI::Open(const std::string& name) {
   resultScreen_ = name;
-  services->OpenScreen(name);
+  if (!services->OpenScreen(name) && name != kPause && manager) manager->ChangeScene();
 }
 
 void InGameGUI::ActEndFight(bool isPlayerWin) {

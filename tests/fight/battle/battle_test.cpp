@@ -26,7 +26,11 @@ struct FakeServices : BattleServices {
   void PlayMusic(MusicIndex m) override { music.push_back(m); }
   void PlaySound(MenuSoundIndex s) override { sounds.push_back(s); }
   void LoadMenu() override { ++menuLoads; }
-  void OpenScreen(const std::string& name) override { opened.push_back(name); }
+  bool screens = true;  // a screen framework answers
+  bool OpenScreen(const std::string& name) override {
+    if (screens) opened.push_back(name);
+    return screens;
+  }
   void LogEvent(const std::string& name) override { events.push_back(name); }
   bool GetCompletedLevel(int, int, int) const override { return completed; }
   void CacheLevelWin(const WinCache& w) override { win = w; }
@@ -215,6 +219,24 @@ TEST_F(BattleFixture, BackPausesTheFightOrTogglesThePvpPopup) {
   gui->OnPause();
   EXPECT_EQ(services.opened, (std::vector<std::string>{InGameGUI::kPausePvp, InGameGUI::kPausePvp}))
       << "the second press closes the popup";
+}
+
+TEST_F(BattleFixture, OneReviveIsOfferedOutsidePvpAndWithNoPopupToAskTheFightIsLost) {
+  Build();
+  Seconds(6);
+  EXPECT_TRUE(manager->CanRevive());
+  manager->ShowRevive();
+  EXPECT_EQ(services.opened, std::vector<std::string>{"ui/Popup/PopupRevive"});
+  EXPECT_FALSE(manager->CanRevive()) << "only one";
+  game->gameMode = GameMode::PVP;
+  manager->RebornCounter = 0;
+  EXPECT_FALSE(manager->CanRevive());
+
+  services.screens = false;
+  manager->ShowRevive();
+  Seconds(10);
+  EXPECT_EQ(services.Count(MenuSoundIndex::YOU_LOSE), 1);
+  EXPECT_EQ(services.menuLoads, 1) << "no result screen either: back to the menu";
 }
 
 TEST_F(BattleFixture, WhenBothSidesFallTogetherOnlyTheFirstEndRuns) {
