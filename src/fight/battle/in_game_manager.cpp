@@ -39,6 +39,7 @@ BattleServices& NoServices() {
 void InGameManager::Awake() {
   (void)I();  // the battle's one controller, found from here on
   if (!services) services = &NoServices();
+  if (!random) random = &engine().random();
   BindReactions();
   services->ResetPopups();
   engine::Node& pool = node().scene()->CreateRoot("InGameEffectPool");

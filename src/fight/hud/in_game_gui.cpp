@@ -5,6 +5,7 @@
 #include "core/platform/this_platform.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/selectable.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
@@ -50,6 +51,8 @@ void InGameGUI::Bind(engine::Layout& layout) {
   pushBtn = layout.FindNode("push");
   tfControl = layout.FindNode("controls");
   tfAllUI = layout.root();
+  if (auto* menu = menuBtn ? menuBtn->Get<engine::Button>() : nullptr)
+    menuPressed_ = menu->onClick.Connect([this] { OnPause(); });
   for (engine::Node* banner : {winImg, loseImg, fightImg, koImg, menuBtn, pushBtn})
     if (banner) banner->SetActive(false);
   if (p1Hub) p1Hub->Bind(layout, "p1");
@@ -114,7 +117,7 @@ void InGameGUI::HideAll() {
 
 void InGameGUI::Update() {
   engine::Input& input = engine().input();
-  if (!input.WasBackPressed()) return;
+  if (!services || !input.WasBackPressed()) return;
   if (services->DialogTakesBack()) return;
   if (manager && manager->isFighting()) OnPause();
 }

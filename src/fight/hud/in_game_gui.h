@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/util/singleton.h"
+#include "engine/core/signal.h"
 #include "engine/routine/routine.h"
 
 namespace engine {
@@ -93,6 +94,7 @@ class InGameGUI : public SingletonMono<InGameGUI> {
   bool endFlowStarted_ = false;
   bool pausePvpOpen_ = false;
   std::string resultScreen_;
+  engine::Connection menuPressed_;
 };
 
 }  // namespace skyrend
