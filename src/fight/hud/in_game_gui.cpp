@@ -102,13 +102,16 @@ void InGameGUI::ShowMenuButton(bool shown) {
   if (menuBtn) menuBtn->SetActive(shown);
 }
 
+// While the tutorial drives the HUD, it alone shows and hides it.
 void InGameGUI::OnHideUI() {
-  if (tfAllUI && !isTutorial()) tfAllUI->scale = {0, 0};
+  if (tfAllUI && !tutorialDrivesHud()) tfAllUI->scale = {0, 0};
 }
 
 void InGameGUI::OnShowUI() {
-  if (tfAllUI && !isTutorial()) tfAllUI->scale = {1, 1};
+  if (tfAllUI && !tutorialDrivesHud()) tfAllUI->scale = {1, 1};
 }
+
+bool InGameGUI::tutorialDrivesHud() const { return manager && manager->context().tutorialUI; }
 
 void InGameGUI::HideAll() {
   if (winImg) winImg->SetActive(false);
@@ -123,7 +126,7 @@ void InGameGUI::Update() {
 }
 
 void InGameGUI::OnPause() {
-  if (isTutorial() || !manager) return;
+  if (isTutorial() || !manager || manager->context().ultraTutorial) return;
   if (manager->context().Mode() != GameMode::PVP) {
     Open(kPause);
     return;

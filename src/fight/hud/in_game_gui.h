@@ -90,6 +90,7 @@ class InGameGUI : public SingletonMono<InGameGUI> {
   void CacheCampaignWin();
   void Open(const std::string& name);
   bool isTutorial() const;
+  bool tutorialDrivesHud() const;
 
   bool endFlowStarted_ = false;
   bool pausePvpOpen_ = false;
