@@ -44,7 +44,7 @@ void SetText(engine::Text* text, const std::string& value) { SetText(text, value
 void ShowPortrait(engine::Image* image, const std::string& sprite) {
   if (!image) return;
   if (!sprite.empty()) image->SetSprite(sprite);
-  if (!image->sprite()) image->color.a = 0;
+  image->color.a = image->sprite() ? 1 : 0;
 }
 
 }  // namespace
