@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/boot/boot_scene.h"
+#include "core/match/game_manager.h"
 #include "core/types.h"
 #include "engine/canvas/canvas.h"
 #include "engine/engine.h"
@@ -20,7 +21,8 @@ void InstallGame(engine::Engine& engine) {
   engine::CanvasOf(engine);
   engine::LocalizationOf(engine);
   engine.RegisterScene(static_cast<int>(SceneIndex::BootScene), "BootScene", BuildBootScene);
-  engine.RegisterScene(static_cast<int>(SceneIndex::MenuScene), "MenuScene", [](engine::Scene&) {});
+  engine.RegisterScene(static_cast<int>(SceneIndex::MenuScene), "MenuScene",
+                       [](engine::Scene&) { GameManager::I().OnLevelFinishedLoading(SceneIndex::MenuScene); });
   engine.RegisterScene(static_cast<int>(SceneIndex::Tutorial), "Tutorial", [](engine::Scene&) {});
   RegisterBattleScene(engine);
   engine.LoadScene(static_cast<int>(SceneIndex::BootScene));

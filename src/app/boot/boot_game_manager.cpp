@@ -124,6 +124,7 @@ void BootGameManager::EndInitConfig() {
 }
 
 void BootGameManager::OnInitDataDone() {
+  if (onMatchReady) onMatchReady();
   GameManager::I().Init([this] { OnInitFLB(); });
 }
 

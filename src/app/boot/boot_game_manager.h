@@ -49,6 +49,8 @@ class BootGameManager final : public engine::Component {
   /// What the menus' framework adds: building the pooled screens and dialogs, and the update dialog.
   std::function<void()> spawnViews, spawnDialogs;
   std::function<void(bool forced, std::function<void()> openStore, std::function<void()> closed)> showUpdateDialog;
+  /// Runs once the match set-up exists: the menus start following its requests for screens.
+  std::function<void()> onMatchReady;
 
   /// Binds the boot screen's parts from its layout.
   void Bind(engine::Layout& layout);

@@ -15,7 +15,14 @@
 #include "engine/canvas/layout.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/engine.h"
+#include "engine/locale/localization.h"
 #include "engine/scene/node.h"
+#include "ui/dialogs/base_dialog.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/dialog_params.h"
+#include "ui/pool/ui_pooling.h"
+#include "ui/views/ui_root.h"
+#include "ui/views/view_manager.h"
 
 namespace skyrend {
 namespace {
@@ -53,6 +60,38 @@ void BuildServices(engine::Engine& engine) {
     services.CreateChild("HouseSheets").Add<HouseSheets>().Serve(*ads.localService(), *store.localService());
 }
 
+// The update dialog: a forced update only offers the store; an optional one lets the player go on.
+void ShowUpdateDialog(engine::Engine& engine, bool forced, std::function<void()> openStore,
+                      std::function<void()> closed) {
+  auto& texts = engine::LocalizationOf(engine);
+  if (forced) {
+    DialogManager::Show(DialogIndex::MessageDialog,
+                        std::make_shared<MessageDialogParams>(texts.Get("Tutorial.UpdateGame")));
+  } else {
+    auto params = std::make_shared<MessageWithOptionDialogParams>();
+    params->msg = texts.Get("Tutorial.UpdateGame");
+    params->option = texts.Get("Tutorial.UpdateGame2");
+    params->OnOptionButton = std::move(openStore);
+    DialogManager::Show(DialogIndex::MessageWithOptionDialog, std::move(params));
+  }
+  if (BaseDialog* dialog = DialogManager::CurrentDialog()) dialog->onClose.Add(std::move(closed), true);
+}
+
+// The menus' framework: pools built at start-up, and the screen the match set-up asks for once the menu has loaded.
+void WireMenus(engine::Engine& engine, BootGameManager& boot) {
+  UIRoot& menus = UIRoot::Of(engine);
+  boot.spawnViews = [&menus] { menus.views().pool().OnSpawnUI(); };
+  boot.spawnDialogs = [&menus] { menus.dialogs().pool().OnSpawnUI(); };
+  // The menus follow the match set-up's requests for a screen for the whole run; the menu's loading screen goes once
+  // the first has walked in.
+  boot.onMatchReady = [&menus] {
+    menus.following = ViewManager::Follow(GameManager::I(), [] { GlobalGUI::I().loadMainMenu->HideBackground(); });
+  };
+  boot.showUpdateDialog = [&engine](bool forced, std::function<void()> openStore, std::function<void()> closed) {
+    ShowUpdateDialog(engine, forced, std::move(openStore), std::move(closed));
+  };
+}
+
 }  // namespace
 
 void BuildBootScene(engine::Scene& scene) {
@@ -67,6 +106,7 @@ void BuildBootScene(engine::Scene& scene) {
   auto screen = engine::Layout::Load(engine, "boot", root);
   auto& boot = root.Add<BootGameManager>();
   if (screen) boot.Bind(*screen);
+  WireMenus(engine, boot);
   boot.screen = std::move(screen);
   root.SetActive(true);
 }

@@ -2,14 +2,31 @@
 
 namespace skyrend {
 
-/// Screen numbers that the match set-up and the fight ask for; the screen switcher knows the rest.
+/// Screen numbers. The menus open screens by these; the screen switcher maps each to its template.
 enum class ViewIndex {
+  None = -1,
   EmptyView = 0,
   MenuView = 1,
+  ArcadeView = 2,
+  VersusView = 3,
   PrepareFightView = 4,
+  UnlockFighterView = 5,
+  SettingView = 6,
+  CreditView = 7,
   PauseView = 8,
+  HelpView = 9,
+  SelectModeView = 10,
+  ShopView = 11,
+  RewardView = 12,
+  IAPShopView = 13,
+  TutorialView = 14,
+  CasinoView = 15,
+  SelectLevelView = 16,
+  StoryModeView = 17,
   SelectMapView = 18,
   TournamentView = 19,
+  ArenaView = 20,
+  BattlePassView = 21,
   PvpView = 22,
 };
 

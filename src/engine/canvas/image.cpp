@@ -21,7 +21,9 @@ Rect UvOf(Rect uv, Rect box, Rect part) {
 void Image::SetSprite(const std::string& fullName) {
   spriteName_ = fullName;
   greySprite_ = nullptr;
-  sprite_ = fullName.empty() ? nullptr : node().engine().resources().GetSprite(fullName);
+  // A template's tree is built before it joins a scene; the running engine holds the pictures then.
+  Engine& engine = node().scene() ? node().engine() : Engine::Current();
+  sprite_ = fullName.empty() ? nullptr : engine.resources().GetSprite(fullName);
 }
 
 void Image::SetSprite(const Sprite* sprite) {

@@ -50,6 +50,10 @@ class FighterFx {
   /// A hit effect of this fighter's pool, at a world position.
   virtual void SpawnHitFX(const HitData& hit, engine::Vec2 at) { (void)hit, (void)at; }
   virtual void ShowRankAura(ERank rank) { (void)rank; }
+  /// The after-image's copies drawn behind the figure (0) or in front of it (2).
+  virtual void SetGhostSortingOrder(int order) { (void)order; }
+  /// The burst of the transform aura when a fighter powers up.
+  virtual void ActiveSuperAuraFX() {}
   virtual void PlaySound(SoundIndex sound) { (void)sound; }
   /// Every sound of the fighter holds still while the battle is paused.
   virtual void PauseSounds(bool paused) { (void)paused; }
@@ -98,9 +102,21 @@ struct FightContext {
   bool isFighting = false;
   /// The ultimate-skill tutorial lets the computer take damage in training mode.
   bool ultraTutorial = false;
+  // The human side's beam or ultimate takes the stage: its skill highlighted, the camera held on the caster
+  // whatever the fight space, the clash button shown while its beam clashes.
+  std::function<void(bool on)> highlightHumanSkill;
+  std::function<void(bool suspended)> suspendFightSpace;
+  std::function<void()> showClashButton;
+  // The human side's fall: the battle lost, or the one revive offered.
+  static constexpr int sMaxReborn = 1;
+  int rebornCounter = 0;
+  std::function<void(bool won)> endBattle;
+  std::function<void()> showRevive;
   std::function<void()> hideControls, showControls;
   /// The camera shakes for a hit; harder for a hard one.
   std::function<void(bool hard)> shakeCamera;
+  /// A skill's close-up of the human side at a zoom size; resetCameraShow below gives the fight back.
+  std::function<void(float size)> cameraShowP1;
   /// A short haptic pulse on the human side; it checks the vibration setting itself.
   std::function<void()> hapticPulse;
 

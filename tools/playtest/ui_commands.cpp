@@ -1,0 +1,121 @@
+// The menus in playtest: which screen and dialogs are up (`view`, `dialogs`), and `show NAME`, which opens a screen,
+// dialog or popup by its template name with the parameters its usual caller gives it.
+#include <nlohmann/json.hpp>
+
+#include "engine/locale/localization.h"
+#include "engine/templates/templates.h"
+#include "playtest.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/dialog_params.h"
+#include "ui/views/ui_root.h"
+#include "ui/views/view_manager.h"
+#include "ui/widgets/top_ui_menu.h"
+
+namespace playtest {
+namespace {
+
+using skyrend::DialogIndex;
+using skyrend::ViewIndex;
+
+constexpr int kSettleSteps = 30;  // long enough for a walk-in and a dialog's pop
+
+bool HasMenus(Game& game) {
+  return game.started() && game.engine().persistentScene().FindObjectOfType<skyrend::UIRoot>();
+}
+
+void View(Game& game, Json& out) {
+  out = HasMenus(game) ? Json(skyrend::ViewManager::I().CurrentTemplateName()) : Json("");
+}
+
+void Dialogs(Game& game, Json& out) {
+  out = Json::array();
+  if (!HasMenus(game)) return;
+  for (const std::string& name : skyrend::ViewManager::I().ShownPopups()) out.push_back(name);
+  for (const std::string& name : skyrend::DialogManager::I().ShownNames()) out.push_back(name);
+}
+
+std::string Text(Game& game, const char* key) { return engine::LocalizationOf(game.engine()).Get(key); }
+
+std::shared_ptr<skyrend::DialogParams> TypicalParams(Game& game, DialogIndex id) {
+  switch (id) {
+    case DialogIndex::MessageDialog:
+      return std::make_shared<skyrend::MessageDialogParams>(Text(game, "Dialog.Sample"));
+    case DialogIndex::MessageWithOptionDialog: {
+      auto params = std::make_shared<skyrend::MessageWithOptionDialogParams>();
+      params->msg = Text(game, "Dialog.Sample");
+      params->option = Text(game, "Dialog.SampleOption");
+      params->defaultOption = Text(game, "Dialog.Ok");
+      return params;
+    }
+    case DialogIndex::YesNoDialog: {
+      auto params = std::make_shared<skyrend::YesNoDialogParams>();
+      params->msg = Text(game, "Exit.Message");
+      return params;
+    }
+    case DialogIndex::PopupIAP:
+      return std::make_shared<skyrend::PopupIapParams>(skyrend::PopupIapParams::PACKS);
+    default:
+      return nullptr;
+  }
+}
+
+// The popups outside both stacks, by their template names.
+bool ShowPopup(Game& game, const std::string& name) {
+  skyrend::DialogManager& dialogs = skyrend::DialogManager::I();
+  const engine::Vec2 centre{640, 360};
+  if (name == "ToolTip")
+    dialogs.ShowToolTip(centre, Text(game, "HowTo.Title"), Text(game, "HowTo.Ki"), nullptr, 0);
+  else if (name == "ToolTipItem")
+    dialogs.ShowToolTipItem(centre, {skyrend::CurrencyType::GEM, 35, -1}, nullptr, 0);
+  else if (name == "PopupWarning")
+    dialogs.ShowWarning(Text(game, "Gem.ShortTitle"));
+  else if (name == "TopUIMenu")
+    skyrend::TopUIMenu::Create(skyrend::UIRoot::Of(game.engine()).node());
+  else if (name == "PopupWin")
+    skyrend::ViewManager::I().ShowWin();
+  else if (name == "PopupLose")
+    skyrend::ViewManager::I().ShowLose();
+  else if (name == "PopupRevive")
+    skyrend::ViewManager::I().ShowRevive();
+  else
+    return false;
+  return true;
+}
+
+// Before start-up has read the texts, `show` reads them itself, in the column of the device's language.
+void LoadTexts(Game& game) {
+  engine::Localization& texts = engine::LocalizationOf(game.engine());
+  if (!texts.languages().empty()) return;
+  texts.Load(game.engine().resources());
+  const std::pair<int, const char*> columns[] = {{22, "Japan"}, {28, "BDN"}, {34, "TBN"}, {39, "VietNam"}};
+  for (auto [number, column] : columns)
+    if (game.options().language == number) texts.SetLanguage(column);
+}
+
+void Show(Game& game, const Arguments& args, Json& answer) {
+  const std::string& name = args.At(0, "NAME");
+  LoadTexts(game);
+  if (ViewIndex view = skyrend::ViewIndexOf(name); view != ViewIndex::None) {
+    if (!engine::Templates::Has(std::string(skyrend::ViewManager::kTemplateRoot) + "/" + name))
+      throw CommandError("no screen has the template " + name + " yet");
+    skyrend::ViewManager::SwitchView(view);
+  } else if (DialogIndex dialog = skyrend::DialogIndexOf(name); dialog != DialogIndex::None) {
+    if (!engine::Templates::Has(std::string(skyrend::DialogManager::kTemplateRoot) + "/" + name))
+      throw CommandError("no dialog has the template " + name + " yet");
+    skyrend::DialogManager::Show(dialog, TypicalParams(game, dialog));
+  } else if (!ShowPopup(game, name)) {
+    throw CommandError("no screen, dialog or popup is called " + name);
+  }
+  game.Steps(kSettleSteps);
+  Dialogs(game, answer["dialogs"]);
+  View(game, answer["view"]);
+}
+
+const Registration menus([] {
+  RegisterStateField("view", View);
+  RegisterStateField("dialogs", Dialogs);
+  RegisterCommand("show", Show);
+});
+
+}  // namespace
+}  // namespace playtest
