@@ -1,5 +1,5 @@
-// The fight from outside: `fight` sets up a match and loads the battle, `state` shows the fighters, and `bench`
-// measures a minute of the heaviest fight.
+// The battle from outside: `fight` sets up a match and loads the battle, `state` tells whether the fight is on,
+// and `bench` measures a minute of the heaviest fight.
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -23,15 +23,6 @@ namespace {
 using skyrend::GameMode;
 
 constexpr const char* kModeNames[] = {"ARCADE", "VERSUS", "SURVIVAL", "TRANING", "TOURNAMENT", "BOSSMODE", "PVP"};
-
-constexpr const char* kStateNames[] = {"Null", "Idle",      "Move",      "Block",    "ChargeEnergy",
-                                       "Dash", "Atk",       "SuperMove", "KiBlast",  "Counter",
-                                       "Beam", "HitNormal", "HitHard",   "UltraMove"};
-
-std::string StateName(skyrend::StateID id) {
-  auto index = static_cast<size_t>(id);
-  return index < std::size(kStateNames) ? kStateNames[index] : std::to_string(index);
-}
 
 GameMode ParseMode(const std::string& word) {
   for (size_t i = 0; i < std::size(kModeNames); ++i)
@@ -89,18 +80,6 @@ void Fight(Game& game, const Arguments& args, Json& answer) {
 skyrend::InGameManager* Battle(Game& game) {
   if (!game.started() || !skyrend::InGameManager::Exists()) return nullptr;
   return &skyrend::InGameManager::I();
-}
-
-Json Fighter(const skyrend::BaseCharacter& fighter) {
-  const auto* member = fighter.baseCharInfos.empty() ? nullptr : &fighter.currentCharInfo();
-  engine::Vec2 at = fighter.node().WorldPosition();
-  return {{"id", member ? member->charId : -1},
-          {"hp", fighter.HP()},
-          {"maxHP", fighter.MaxHP()},
-          {"ki", static_cast<int>(fighter.KI())},
-          {"state", StateName(fighter.stateID())},
-          {"x", std::round(at.x * 10) / 10},
-          {"y", std::round(at.y * 10) / 10}};
 }
 
 int64_t Percentile(std::vector<int64_t> samples, double share) {
@@ -165,13 +144,6 @@ const Registration battle([] {
   RegisterStateField("fighting", [](Game& game, Json& out) {
     skyrend::InGameManager* battle = Battle(game);
     out = battle && battle->isFighting();
-  });
-  RegisterStateField("fighters", [](Game& game, Json& out) {
-    out = Json::array();
-    skyrend::InGameManager* battle = Battle(game);
-    if (!battle) return;
-    for (skyrend::BaseCharacter* fighter : {battle->Player(), battle->NPC()})
-      if (fighter) out.push_back(Fighter(*fighter));
   });
   RegisterMode("bench", Bench);
 });

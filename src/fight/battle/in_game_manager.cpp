@@ -200,11 +200,8 @@ BaseCharacter* InGameManager::MakeFighter(const char* templateName, const std::v
     fighter->moveHandler->mapInfo = currentMap;
     if (camera) fighter->moveHandler->fightSpace = &camera->fightSpace();
   }
-  fighter->isIniting = true;
+  // Each kind makes its first member active and shows its team on the HUD as it builds.
   fighter->InitFighter(ids, isHero);
-  if (!fighter->baseCharInfos.empty()) fighter->SwitchChar(0);
-  fighter->InitHub(isHero);
-  fighter->isIniting = false;
   engine::Node* spawn = currentMap ? (isHero ? currentMap->p1SpawmPoint : currentMap->p2SpawmPoint) : nullptr;
   if (spawn) made->SetWorldPosition(spawn->WorldPosition());
   return fighter;

@@ -40,6 +40,17 @@ struct FakeServices : BattleServices {
   int Count(MenuSoundIndex s) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), s)); }
 };
 
+/// A probe that builds as the fighter kinds do: its first member active and its team on the HUD.
+struct BattleProbe : ProbeFighter {
+  void InitFighter(const std::vector<int>& ids, bool isHero) override {
+    isIniting = true;
+    ProbeFighter::InitFighter(ids, isHero);
+    SwitchChar(0);
+    InitHub(isHero);
+    isIniting = false;
+  }
+};
+
 std::unique_ptr<engine::Node> ProbeTemplate(bool human) {
   auto root = std::make_unique<engine::Node>(human ? "Player" : "NPC");
   engine::Node& body = root->CreateChild("BODY");
@@ -47,7 +58,7 @@ std::unique_ptr<engine::Node> ProbeTemplate(bool human) {
   engine::Node& box = body.CreateChild("ATK_COLLIDER");
   box.Add<engine::BoxCollider>().size = {20, 20};
   box.SetActive(false);
-  auto& fighter = root->Add<ProbeFighter>();
+  auto& fighter = root->Add<BattleProbe>();
   fighter.animator = &root->Add<HeroAnimator>();
   fighter.moveHandler = &root->Add<FighterMoveController2D>();
   return root;
