@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/battle_screens.h"
 #include "app/boot/boot_scene.h"
 #include "core/match/game_manager.h"
 #include "core/types.h"
@@ -25,6 +26,7 @@ void InstallGame(engine::Engine& engine) {
                        [](engine::Scene&) { GameManager::I().OnLevelFinishedLoading(SceneIndex::MenuScene); });
   engine.RegisterScene(static_cast<int>(SceneIndex::Tutorial), "Tutorial", [](engine::Scene&) {});
   RegisterBattleScene(engine);
+  ConnectBattleScreens();
   engine.LoadScene(static_cast<int>(SceneIndex::BootScene));
 }
 

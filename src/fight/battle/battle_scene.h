@@ -12,8 +12,8 @@ namespace skyrend {
 /// it does, a result screen is skipped and the battle returns to the menu, so that no fight is left standing on its
 /// banner.
 struct BattleScreenHooks {
-  /// Opens a screen, dialog or popup by template name.
-  std::function<void(const std::string& name)> open;
+  /// Opens a screen, dialog or popup by template name; false when there is none of that name.
+  std::function<bool(const std::string& name)> open;
   /// Whether one the battle opened is still up.
   std::function<bool(const std::string& name)> isOpen;
   /// The Back key during a fight: whether an open dialog took it.

@@ -55,8 +55,7 @@ bool LiveBattleServices::OpenScreen(const std::string& name) {
     engine::LogInfo("the battle has no screens to open {}", name);
     return false;
   }
-  BattleScreens().open(name);
-  return true;
+  return BattleScreens().open(name);
 }
 
 bool LiveBattleServices::IsOpen(const std::string& name) const {
