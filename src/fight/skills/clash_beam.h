@@ -1,0 +1,70 @@
+#pragma once
+#include "engine/core/ref.h"
+#include "fight/skills/base_skill.h"
+
+namespace skyrend {
+
+/// What the beams that start clashes share: their push speeds, the one-time test of the first opposing beam they
+/// meet and, once clashing, the push on that beam every frame they still touch it. A clash begins only when both
+/// beams' lines reach a fighter; otherwise the other beam is passed by for the rest of the cast.
+class ClashBeam : public BaseSkill {
+ public:
+  float moveSpeed = 1;
+  float currentSpeed = 0, oppSpeed = 0;
+  bool isCheckHitKiBeam = false, canHitOp = false, isEndSkill = false;
+  HitData hitData;
+
+  void OwnerPushSpeed(float speed) override { currentSpeed += speed; }
+  void OppenentPushSpeed(float speed) override { oppSpeed = speed; }
+
+ protected:
+  void ResetClash();
+  /// The walk's answer for an opposing beam: true while this beam pushes it, which ends the cast for the frame.
+  bool OnBeam(BaseSkill& beam);
+  /// The single end hit of the clash starters: sound, hit, effect, end message.
+  bool EndHit(BaseCharacter& victim, engine::Vec2 point);
+  WalkRules clashRules{.onBeam = [this](BaseSkill& beam) { return OnBeam(beam); }};
+  double _coolDown = 0;
+
+ private:
+  engine::Ref<BaseSkill> pushed_;
+};
+
+/// A sweeping beam: after its wait it swings about its root and starts a clash with any beam it crosses whose line
+/// reaches a fighter, as does the owner's. One hit in all.
+class UltraBeamVegeto : public ClashBeam {
+ public:
+  engine::Node* tfStart = nullptr;  // the child "tfStart", the beam's root
+  engine::Node* tfEnd = nullptr;    // the child "tfEnd", its tip
+  float height = 400;               // the beam's length
+  float delay = 0;                  // s before the beam acts
+  float delayScale = 0;             // s before it starts to grow
+
+  UltraBeamVegeto() { moveSpeed = 1; }  // degrees a second
+  void StartSkill(BaseCharacter& owner) override;
+  bool CanHitOppenent() override;
+
+ protected:
+  void Awake() override;
+  void Step(float dt) override;
+
+ private:
+  void Ray(std::vector<engine::ShapeHit>& into);
+  float _skillDirect = 1;
+};
+
+/// A ball of gathered light that swells, then flies at the opponent and starts a clash with a beam it meets while
+/// touching a fighter. Pushed harder than its own speed, it rolls back.
+class UltraGenki : public ClashBeam {
+ public:
+  float height = 40;  // hit radius
+  float delay = 0;    // the swelling, before it flies
+
+  void StartSkill(BaseCharacter& owner) override;
+  bool CanHitOppenent() override;
+
+ protected:
+  void Step(float dt) override;
+};
+
+}  // namespace skyrend
