@@ -77,6 +77,18 @@ void InGameManager::BindReactions() {
   context_.showDeadOne = [this] {
     if (gui) gui->startShowDeadOne = true;
   };
+  context_.highlightHumanSkill = [this](bool on) { OnHightLightSkill(true, on); };
+  context_.cameraShowP1 = [this](float size) {
+    if (camera) camera->ShowP1(size, true);
+  };
+  context_.suspendFightSpace = [this](bool suspended) {
+    if (camera) camera->fightSpace().skipUseFightSpace = suspended;
+  };
+  context_.showClashButton = [this] {
+    if (gui && gui->pushBtn) gui->pushBtn->SetActive(true);
+  };
+  context_.endBattle = [this](bool won) { EndBattle(won); };
+  context_.showRevive = [this] { ShowRevive(); };
   context_.hideClashButton = [this] {
     if (gui && gui->pushBtn) gui->pushBtn->SetActive(false);
   };
@@ -307,10 +319,11 @@ void InGameManager::EndBattle(bool isWin) {
   if (gui) gui->ActEndFight(isWin);
 }
 
-bool InGameManager::CanRevive() const { return RebornCounter < sMaxReborn && context_.Mode() != GameMode::PVP; }
+bool InGameManager::CanRevive() const {
+  return context_.rebornCounter < FightContext::sMaxReborn && context_.Mode() != GameMode::PVP;
+}
 
 void InGameManager::ShowRevive() {
-  ++RebornCounter;
   context_.isFighting = false;
   // With no popup to ask, the revive is declined.
   if (!services->OpenScreen(kRevivePopup)) EndBattle(false);

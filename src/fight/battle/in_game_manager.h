@@ -28,8 +28,6 @@ class MapInfo;
 /// battle by starting the result banner. Everything reaches the fighters and the arena through it.
 class InGameManager : public SingletonMono<InGameManager> {
  public:
-  static inline int sMaxReborn = 1;
-
   /// Set by the battle scene before the controller wakes.
   BattleServices* services = nullptr;
   std::unique_ptr<BattleServices> ownServices;  // the live game's, when the scene made them
@@ -42,7 +40,6 @@ class InGameManager : public SingletonMono<InGameManager> {
 
   MapInfo* currentMap = nullptr;
   bool isMute = false;
-  int RebornCounter = 0;
   bool hideLoading = false;
   float fightTime = 0;
   bool pause = false;
@@ -78,6 +75,8 @@ class InGameManager : public SingletonMono<InGameManager> {
   void BattleEnd(bool isWin);
   /// A side's last member is down: the result banner, then the end of the fight for the mode.
   void EndBattle(bool isWin);
+  /// Revives used in this battle; the human side counts them as it falls.
+  int RebornCounter() const { return context_.rebornCounter; }
   /// The human side fell with a revive left: the revive popup decides between Reborn and the loss.
   void ShowRevive();
   /// Whether the human side's fall may still offer a revive.

@@ -238,9 +238,11 @@ TEST_F(BattleFixture, OneReviveIsOfferedOutsidePvpAndWithNoPopupToAskTheFightIsL
   EXPECT_TRUE(manager->CanRevive());
   manager->ShowRevive();
   EXPECT_EQ(services.opened, std::vector<std::string>{"ui/Popup/PopupRevive"});
+  EXPECT_FALSE(manager->isFighting());
+  manager->context().rebornCounter = 1;  // the fallen side counts its revive
   EXPECT_FALSE(manager->CanRevive()) << "only one";
   game->gameMode = GameMode::PVP;
-  manager->RebornCounter = 0;
+  manager->context().rebornCounter = 0;
   EXPECT_FALSE(manager->CanRevive());
 
   services.screens = false;
