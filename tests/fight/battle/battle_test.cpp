@@ -10,6 +10,7 @@
 #include "fight/fight_fixture.h"
 #include "fight/hud/hub.h"
 #include "fight/hud/in_game_gui.h"
+#include "support/allocations.h"
 
 namespace skyrend {
 namespace {
@@ -250,6 +251,19 @@ TEST_F(BattleFixture, OneReviveIsOfferedOutsidePvpAndWithNoPopupToAskTheFightIsL
   Seconds(10);
   EXPECT_EQ(services.Count(MenuSoundIndex::YOU_LOSE), 1);
   EXPECT_EQ(services.menuLoads, 1) << "no result screen either: back to the menu";
+}
+
+TEST_F(BattleFixture, ASteadyFightStepsWithoutTouchingTheHeap) {
+  Build();
+  Seconds(6);
+  ASSERT_TRUE(manager->isFighting());
+  Human().node().position = {-150, 40};  // the camera has somewhere to go
+  gui->p1Hub->SetHp(0.5f);
+  gui->p1Hub->ShowHit();
+  Steps(5);
+  int64_t before = test_support::AllocationCount();
+  Steps(120);
+  EXPECT_EQ(test_support::AllocationCount() - before, 0);
 }
 
 TEST_F(BattleFixture, WhenBothSidesFallTogetherOnlyTheFirstEndRuns) {
