@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/battle_screens.h"
 #include "app/boot/boot_scene.h"
 #include "core/match/game_manager.h"
 #include "core/types.h"
@@ -9,6 +10,7 @@
 #include "engine/skeleton/rigs.h"
 #include "engine/tween/tweens.h"
 #include "engine/world/world_renderer.h"
+#include "fight/battle/battle_scene.h"
 
 namespace skyrend {
 
@@ -23,6 +25,8 @@ void InstallGame(engine::Engine& engine) {
   engine.RegisterScene(static_cast<int>(SceneIndex::MenuScene), "MenuScene",
                        [](engine::Scene&) { GameManager::I().OnLevelFinishedLoading(SceneIndex::MenuScene); });
   engine.RegisterScene(static_cast<int>(SceneIndex::Tutorial), "Tutorial", [](engine::Scene&) {});
+  RegisterBattleScene(engine);
+  ConnectBattleScreens();
   engine.LoadScene(static_cast<int>(SceneIndex::BootScene));
 }
 

@@ -35,4 +35,9 @@ struct ViewParams {
   virtual ~ViewParams() = default;
 };
 
+/// The tournament screen, opened after a tournament fight: whether it was won.
+struct TournamentViewParams : ViewParams {
+  bool isWin = false;
+};
+
 }  // namespace skyrend

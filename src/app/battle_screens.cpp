@@ -1,0 +1,55 @@
+#include "app/battle_screens.h"
+
+#include <algorithm>
+
+#include "core/match/view_index.h"
+#include "fight/battle/battle_scene.h"
+#include "ui/dialogs/base_dialog.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/views/view_manager.h"
+
+namespace skyrend {
+
+namespace {
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool Open(const std::string& name) {
+  ViewManager& views = ViewManager::I();
+  if (name == "ui/Popup/PopupWin") return views.ShowWin() != nullptr;
+  if (name == "ui/Popup/PopupLose") return views.ShowLose() != nullptr;
+  if (name == "ui/Popup/PopupRevive") return views.ShowRevive() != nullptr;
+  if (name == "ui/Popup/PopupWinTournament") {
+    DialogManager::I().ShowPopupWinTournament();
+    return true;
+  }
+  if (name == "PauseView") {
+    ViewManager::SwitchView(ViewIndex::PauseView, std::shared_ptr<ViewParams>{});
+    return true;
+  }
+  return false;
+}
+
+/// An open dialog takes the Back key: it closes, unless it is one that the device's key may not close.
+bool DialogTakesBack() {
+  BaseDialog* dialog = DialogManager::CurrentDialog();
+  if (!dialog || !dialog->isShow) return false;
+  if (!dialog->isSkipDevice) DialogManager::Hide();
+  return true;
+}
+
+}  // namespace
+
+void ConnectBattleScreens() {
+  BattleScreenHooks& hooks = BattleScreens();
+  hooks.open = Open;
+  hooks.isOpen = [](const std::string& name) {
+    return Contains(ViewManager::I().ShownPopups(), name) || Contains(DialogManager::I().ShownNames(), name);
+  };
+  hooks.dialogTakesBack = DialogTakesBack;
+  hooks.resetPopups = [] { ViewManager::I().OnResetPopup(); };
+}
+
+}  // namespace skyrend

@@ -1,0 +1,184 @@
+#include "fight/battle/battle_scene.h"
+
+#include <memory>
+
+#include "core/catalogue/config_hero_data.h"
+#include "core/data/data_manager.h"
+#include "core/foundation/foundation.h"
+#include "core/match/game_manager.h"
+#include "core/tables/arena_tables.h"
+#include "core/tables/config_data_manager.h"
+#include "core/tables/resources.h"
+#include "core/tables/talent_table.h"
+#include "core/types.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/layout.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/templates.h"
+#include "engine/world/camera.h"
+#include "engine/world/sprite_renderer.h"
+#include "fight/arena/map_info.h"
+#include "fight/battle/battle_tuning.h"
+#include "fight/battle/in_game_manager.h"
+#include "fight/battle/live_battle_services.h"
+#include "fight/camera/camera_fx_handle.h"
+#include "fight/hud/hub.h"
+#include "fight/hud/in_game_gui.h"
+
+namespace skyrend {
+
+namespace {
+
+// The arenas' painted layers, back to front, and how far each drifts with the camera: the sky nearly keeps up, the
+// ground stays put, the rubble in front passes faster than the floor.
+struct ArenaLayer {
+  const char* name;
+  float follow;
+  int order;
+};
+constexpr ArenaLayer kLayers[] = {
+    {"sky", 0.9f, -50}, {"far", 0.6f, -40}, {"mid", 0.3f, -30}, {"ground", 0, -20}, {"front", -0.25f, 50}};
+// The paintings are 1280 pixels wide, scaled so that the ground spans the arena and the margin the camera may show
+// past each side.
+constexpr float kPaintingWidth = 1280;
+constexpr float kArenaMarginView = 20;
+// The two painted arenas take turns among the battle-map records.
+constexpr const char* kArenaArt[] = {"arena_canyon", "arena_sky_temple"};
+
+std::unique_ptr<engine::Node> BuildArena(engine::Engine& engine, const std::string& art,
+                                         const BattleTuning::Arena& at) {
+  auto root = std::make_unique<engine::Node>("Map");
+  root->tag = MapInfo::kTag;
+  auto& map = root->Add<MapInfo>();
+  map.left = at.left;
+  map.right = at.right;
+  map.sky = at.sky;
+  map.ground = at.ground;
+  map.p1SpawmPoint = &root->CreateChild("p1SpawmPoint");
+  map.p1SpawmPoint->position = at.humanSpawn;
+  map.p2SpawmPoint = &root->CreateChild("p2SpawmPoint");
+  map.p2SpawmPoint->position = at.computerSpawn;
+  float pixelsPerUnit = kPaintingWidth / (at.right - at.left + 2 * kArenaMarginView);
+  bool painted = engine.resources().LoadAtlas(art);
+  for (const ArenaLayer& layer : kLayers) {
+    engine::Node& follower = root->CreateChild(layer.name);
+    follower.Add<FollowCamera>().ratio = layer.follow;
+    engine::Node& picture = follower.CreateChild("picture");
+    picture.position = {at.left - kArenaMarginView, at.ground - kArenaMarginView};
+    auto& sprite = picture.Add<engine::SpriteRenderer>();
+    sprite.sortingOrder = layer.order;
+    sprite.pixelsPerUnit = pixelsPerUnit;
+    if (painted) sprite.sprite = engine.resources().GetSprite(art + "/" + layer.name);
+  }
+  return root;
+}
+
+/// Every arena of the battle-map table as a template, each drawn from one of the painted arenas.
+void RegisterArenas(const ConfigBattleMap& maps, const BattleTuning::Arena& arena) {
+  for (size_t i = 0; i < maps.records.size(); ++i) {
+    std::string name = "Map/" + maps.records[i].templateName;
+    if (engine::Templates::Has(name)) continue;
+    std::string art = kArenaArt[i % std::size(kArenaArt)];
+    engine::Templates::Register(name, [art, arena](engine::Engine& engine) { return BuildArena(engine, art, arena); });
+  }
+}
+
+CameraFxHandle& BuildCamera(engine::Scene& scene, const BattleTuning& tuning) {
+  engine::Node& rig = scene.CreateRoot("CameraRig");
+  rig.SetActive(false);  // tuned before it wakes
+  engine::Node& shaker = rig.CreateChild("Shake");
+  auto& shake = shaker.Add<CameraShake>();
+  shaker.Add<engine::Camera>();
+  auto& handle = rig.Add<CameraFxHandle>();
+  tuning.ApplyTo(handle, &shake);
+  rig.SetActive(true);
+  return handle;
+}
+
+/// The HUD root with both strips, built from the battle layout; it keeps the layout alive.
+class BattleHudLayout final : public engine::Component {
+ public:
+  std::unique_ptr<engine::Layout> layout;
+};
+
+InGameGUI& BuildHud(engine::Scene& scene) {
+  engine::CanvasOf(scene.engine());
+  engine::Node& root = engine::Canvas::CreateRoot(scene, "InGameGUI", 10);
+  auto& gui = root.Add<InGameGUI>();
+  gui.p1Hub = &root.CreateChild("p1Hub").Add<Hub>();
+  gui.p2Hub = &root.CreateChild("p2Hub").Add<Hub>();
+  auto& holder = root.Add<BattleHudLayout>();
+  holder.layout = engine::Layout::Load(scene.engine(), "battle_hud", root);
+  if (holder.layout) gui.Bind(*holder.layout);
+  if (holder.layout)
+    for (const std::string& error : holder.layout->errors()) engine::LogError("battle_hud: {}", error);
+  return gui;
+}
+
+void BuildBattle(engine::Scene& scene) {
+  engine::Engine& engine = scene.engine();
+  if (!Foundation::Exists() || !Foundation::I().dataLoaded()) {
+    engine::LogError("the battle opened before the game's data was loaded");
+    return;
+  }
+  Foundation& foundation = Foundation::I();
+  GameManager& game = foundation.match();
+  ConfigDataManager& tables = foundation.tables();
+  BattleTuning tuning = BattleTuning::Load(FileResources(engine.assetRoot()));
+  if (tables.configBattleMap) RegisterArenas(*tables.configBattleMap, tuning.arena);
+
+  CameraFxHandle& camera = BuildCamera(scene, tuning);
+  InGameGUI& gui = BuildHud(scene);
+  engine::Node& root = scene.CreateRoot("InGameManager");
+  root.SetActive(false);  // woken once it is wired up
+  auto& manager = root.Add<InGameManager>();
+  manager.ownServices = std::make_unique<LiveBattleServices>(engine);
+  manager.services = manager.ownServices.get();
+  manager.battleMaps = tables.configBattleMap.get();
+  manager.random = &engine.random();
+  manager.gui = &gui;
+  manager.camera = &camera;
+  FightContext& context = manager.context();
+  context.game = &game;
+  context.heroes = &foundation.heroes();
+  context.fighters = tables.configFighterNPC.get();
+  context.ai = tables.configAI.get();
+  context.loadOpponent = [&engine](const std::string& levelData) -> std::optional<CharacterInfo> {
+    try {
+      return ConfigHeroData::LoadOpponent(FileResources(engine.assetRoot()), levelData);
+    } catch (const std::exception& error) {
+      engine::LogError("{}", error.what());
+      return std::nullopt;
+    }
+  };
+  const ConfigTalentData* talents = tables.configTalentData.get();
+  DataManager* data = &foundation.data();
+  context.talent = [talents, data](ETalent talent) {
+    int level = data->GetTalentLevel(talent);
+    return talents && level >= 0 ? talents->GetTalentValue(talent, level) : 0.f;
+  };
+  gui.manager = &manager;
+  gui.services = manager.services;
+  gui.camera = &camera;
+  gui.random = &engine.random();
+  camera.fight = &context;
+  camera.hideLoading = &manager.hideLoading;
+  root.SetActive(true);
+}
+
+}  // namespace
+
+BattleScreenHooks& BattleScreens() {
+  static BattleScreenHooks hooks;
+  return hooks;
+}
+
+void RegisterBattleScene(engine::Engine& engine) {
+  engine.RegisterScene(static_cast<int>(SceneIndex::Battle), "Battle", BuildBattle);
+}
+
+}  // namespace skyrend

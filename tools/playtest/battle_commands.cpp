@@ -1,0 +1,152 @@
+// The battle from outside: `fight` sets up a match and loads the battle, `state` tells whether the fight is on,
+// and `bench` measures a minute of the heaviest fight.
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/foundation/foundation.h"
+#include "core/match/game_manager.h"
+#include "core/types.h"
+#include "engine/engine.h"
+#include "engine/scene/node.h"
+#include "fight/battle/in_game_manager.h"
+#include "fight/fighter/base_character.h"
+#include "playtest.h"
+
+namespace playtest {
+namespace {
+
+using skyrend::GameMode;
+
+constexpr const char* kModeNames[] = {"ARCADE", "VERSUS", "SURVIVAL", "TRANING", "TOURNAMENT", "BOSSMODE", "PVP"};
+
+GameMode ParseMode(const std::string& word) {
+  for (size_t i = 0; i < std::size(kModeNames); ++i)
+    if (word == kModeNames[i]) return static_cast<GameMode>(i);
+  throw CommandError("no game mode " + word);
+}
+
+/// The game's data as start-up loads it; loaded here when the boot has not got that far.
+skyrend::Foundation& LoadedFoundation(Game& game) {
+  auto& foundation = skyrend::Foundation::I();
+  if (foundation.dataLoaded()) return foundation;
+  bool done = false, failed = false;
+  if (!foundation.tablesLoaded())
+    foundation.LoadTables([&done] { done = true; }, [&failed](const std::string&) { failed = true; });
+  for (int step = 0; step < 600 && !done && !failed && !foundation.tablesLoaded(); ++step) game.Step();
+  if (failed || !foundation.tablesLoaded()) throw CommandError("the game's tables did not load");
+  foundation.LoadSaveGameData();
+  return foundation;
+}
+
+/// The opponents a match of that mode meets, chosen as the mode's own screen would.
+void ChooseOpponents(skyrend::GameManager& match) {
+  switch (match.gameMode) {
+    case GameMode::ARCADE:
+    case GameMode::SURVIVAL:
+      match.ResetNewMatch();
+      break;
+    default:
+      match.SetCurrentLevelNPC();
+      match.SetEnemyAI();
+      break;
+  }
+}
+
+void Fight(Game& game, const Arguments& args, Json& answer) {
+  engine::Engine& engine = game.engine();
+  GameMode mode = ParseMode(args.At(0, "MODE"));
+  int chapter = static_cast<int>(args.Number(1, "CHAPTER")), level = static_cast<int>(args.Number(2, "LEVEL"));
+  if (args.words.size() < 4) throw CommandError("expected at least one HERO");
+  skyrend::GameManager& match = LoadedFoundation(game).match();
+  match.gameMode = mode;
+  match.selection.map = match.selection.pvpMap = chapter;
+  match.selection.level = match.selection.pvpLevel = level;
+  int heroes[3] = {-1, -1, -1};
+  for (size_t i = 3; i < args.words.size() && i < 6; ++i) heroes[i - 3] = static_cast<int>(args.Number(i, "HERO"));
+  match.player(heroes[0]);
+  match.player2(heroes[1]);
+  match.player3(heroes[2]);
+  ChooseOpponents(match);
+  engine.LoadScene(static_cast<int>(skyrend::SceneIndex::Battle));
+  game.Step();
+  answer["npc"] = match.npc();
+}
+
+skyrend::InGameManager* Battle(Game& game) {
+  if (!game.started() || !skyrend::InGameManager::Exists()) return nullptr;
+  return &skyrend::InGameManager::I();
+}
+
+int64_t Percentile(std::vector<int64_t> samples, double share) {
+  if (samples.empty()) return 0;
+  auto at = samples.begin() + static_cast<long>(share * static_cast<double>(samples.size() - 1));
+  std::nth_element(samples.begin(), at, samples.end());
+  return *at;
+}
+
+/// A minute of steps with a frame drawn for every one, as the device would.
+Json Measure(Game& game) {
+  game.TakeStats();
+  std::vector<int64_t> drawMicros;
+  size_t mostDrawCalls = 0;
+  for (int step = 0; step < 60 * 60; ++step) {
+    game.Step();
+    auto started = std::chrono::steady_clock::now();
+    mostDrawCalls = std::max(mostDrawCalls, game.Draw());
+    drawMicros.push_back(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count());
+  }
+  StepStats stats = game.TakeStats();
+  return {{"steps", stats.steps},
+          {"stepMicrosP50", stats.micros50},
+          {"stepMicrosP99", stats.micros99},
+          {"allocations", stats.allocations},
+          {"drawCalls", mostDrawCalls},
+          {"drawListMicrosP50", Percentile(drawMicros, 0.5)}};
+}
+
+/// The heaviest fight: three members a side in a late chapter, with both sides played by the game's own bots.
+int Bench(const std::vector<std::string>&) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "playtest-bench-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return 1;
+  Json result;
+  {
+    Options options;
+    options.dataFolder = pattern;
+    Game game(options);
+    game.Start();
+    Json ignored;
+    Arguments args;
+    args.words = {"VERSUS", "9", "14", "0", "1", "2"};
+    Fight(game, args, ignored);
+    if (const Command* autoplay = FindCommand("autoplay")) {
+      Arguments on;
+      on.words = {"on"};
+      (*autoplay)(game, on, ignored);
+    }
+    result["fight"] = Measure(game);
+    game.engine().LoadScene(static_cast<int>(skyrend::SceneIndex::MenuScene));
+    game.Step();
+    result["menu"] = Measure(game);
+  }
+  std::filesystem::remove_all(pattern);
+  std::printf("%s\n", result.dump().c_str());
+  return 0;
+}
+
+const Registration battle([] {
+  RegisterCommand("fight", Fight);
+  RegisterStateField("fighting", [](Game& game, Json& out) {
+    skyrend::InGameManager* battle = Battle(game);
+    out = battle && battle->isFighting();
+  });
+  RegisterMode("bench", Bench);
+});
+
+}  // namespace
+}  // namespace playtest
