@@ -206,6 +206,8 @@ void ViewManager::LoadNextView() {
     engine::LogError("[ViewManager] Not found {}", ViewIndexName(currentViewIndex));
     if (screen) screen->SetActive(false);
     UIRoot::Of(engine()).fade().ReleaseIfStranded();
+    // What waits for the switch (a loading screen to lift) still hears that it ended, so nothing stays stuck.
+    if (auto action = std::exchange(switchAction, nullptr)) action();
     return;
   }
   nextView = view;
