@@ -1,5 +1,12 @@
 #include "fight/battle/in_game_manager.h"
 
+#include "fight/effects/fighter_effects_setup.h"
+#include "fight/effects/fx_templates.h"
+#include "fight/human/player_control.h"
+#include "fight/input/fight_controls_view.h"
+#include "fight/npc/npc_control.h"
+#include "fight/skills/skill_pool_launcher.h"
+
 #include "core/match/game_manager.h"
 #include "core/tables/arena_tables.h"
 #include "core/tables/game_config.h"
@@ -36,6 +43,9 @@ BattleServices& NoServices() {
 
 }  // namespace
 
+InGameManager::InGameManager() = default;
+InGameManager::~InGameManager() = default;
+
 void InGameManager::Awake() {
   (void)I();  // the battle's one controller, found from here on
   if (!services) services = &NoServices();
@@ -45,6 +55,7 @@ void InGameManager::Awake() {
   engine::Node& pool = node().scene()->CreateRoot("InGameEffectPool");
   pool.Add<engine::EffectPool>(std::string(GameConfig::EFFECT_POOL_NAME));
   effectPool_ = &pool;
+  RegisterFightEffects();
   isMute = !services->SoundOn();
   context_.isFighting = false;
   hideLoading = false;
@@ -206,6 +217,8 @@ BaseCharacter* InGameManager::MakeFighter(const char* templateName, const std::v
     return nullptr;
   }
   fighter->Bind(context_);
+  EquipFighterEffects(*fighter);
+  EquipSkills(*fighter);
   if (gui) fighter->hub = gui->HubOf(isHero);
   if (auto* strip = dynamic_cast<Hub*>(fighter->hub)) strip->owner = fighter;
   if (fighter->moveHandler) {
@@ -219,9 +232,20 @@ BaseCharacter* InGameManager::MakeFighter(const char* templateName, const std::v
   return fighter;
 }
 
+// Both sides cast their skills from the battle's one effect pool.
+void InGameManager::EquipSkills(BaseCharacter& fighter) {
+  if (!skillLauncher_) skillLauncher_ = std::make_unique<SkillPoolLauncher>(effectPool_->Get<engine::EffectPool>());
+  if (auto* player = dynamic_cast<PlayerControl*>(&fighter)) player->skills = skillLauncher_.get();
+  if (auto* npc = dynamic_cast<NpcControl*>(&fighter)) npc->skills = skillLauncher_.get();
+}
+
 void InGameManager::CreatePlayer() {
   playerP1_ = MakeFighter(GameConfig::PLAYER_TEMPLATE_PATH.data(), PlayerIds(), true);
   context_.human = playerP1_;
+  // The player's fingers and keys reach the fighter through the controls drawn in the HUD.
+  auto* player = dynamic_cast<PlayerControl*>(playerP1_.get());
+  if (player && gui && gui->tfControl)
+    FightControlsView::Build(*gui->tfControl, player->controls(), player->inputNote());
 }
 
 void InGameManager::CreateNPC() {

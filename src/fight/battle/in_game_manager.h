@@ -22,12 +22,15 @@ class CameraFxHandle;
 class ConfigBattleMap;
 class InGameGUI;
 class MapInfo;
+class SkillLauncher;
 
 /// The battle's controller: builds the arena and both fighters from the match set-up, runs the intro that opens
 /// every fight, keeps the fight clock, pauses and revives, replaces the opponent in a survival run, and ends the
 /// battle by starting the result banner. Everything reaches the fighters and the arena through it.
 class InGameManager : public SingletonMono<InGameManager> {
  public:
+  InGameManager();
+  ~InGameManager() override;
   /// Set by the battle scene before the controller wakes.
   BattleServices* services = nullptr;
   std::unique_ptr<BattleServices> ownServices;  // the live game's, when the scene made them
@@ -61,6 +64,7 @@ class InGameManager : public SingletonMono<InGameManager> {
   void BeginBattle();
   void InitBattle();
   void CreatePlayer();
+  void EquipSkills(BaseCharacter& fighter);
   void CreateNPC();
   engine::Routine StartFight();
   engine::Routine IEStartGame();
@@ -108,6 +112,7 @@ class InGameManager : public SingletonMono<InGameManager> {
   FightContext context_;
   engine::Ref<BaseCharacter> playerP1_, npcP2_;
   engine::Ref<engine::Node> effectPool_;
+  std::unique_ptr<SkillLauncher> skillLauncher_;
   bool ended_ = false;
   bool highlighting_ = false;  // a skill has the stage, when no highlight object shows it
   bool playerReset_ = false;
