@@ -13,7 +13,9 @@ using engine::Key;
 /// A figure that only writes down what it is asked to play.
 struct RecordingView : SkeletonView {
   std::vector<std::string> played;
-  std::string_view CurrentAnimation(int) const override { return played.empty() ? "" : played.back(); }
+  std::string_view CurrentAnimation(int) const override {
+    return played.empty() ? std::string_view() : std::string_view(played.back());  // never a temporary copy
+  }
   void SetAnimation(int, std::string_view name, bool) override { played.emplace_back(name); }
   void ClearTracks() override {}
   void SetRig(const std::string&, const std::string&) override {}

@@ -17,7 +17,9 @@ namespace skyrend {
 struct FakeView : SkeletonView {
   std::vector<std::string> played;
   float timeScale = 1;
-  std::string_view CurrentAnimation(int) const override { return played.empty() ? "" : played.back(); }
+  std::string_view CurrentAnimation(int) const override {
+    return played.empty() ? std::string_view() : std::string_view(played.back());  // never a temporary copy
+  }
   void SetAnimation(int, std::string_view name, bool) override { played.emplace_back(name); }
   void ClearTracks() override { played.emplace_back("<clear>"); }
   void SetRig(const std::string&, const std::string&) override {}
