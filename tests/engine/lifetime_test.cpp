@@ -108,3 +108,30 @@ TEST_F(Fixture, ASecondStartedFromAnUpdateIsSixtySteps) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+struct Listens : Component {
+  int* disables = nullptr;
+  void OnDisable() override { ++*disables; }
+};
+struct SwitchesChildOff : Component {
+  Node* child = nullptr;
+  void OnDisable() override { child->SetActive(false); }
+};
+
+// A parent's component that switches a child off while the parent goes dark still lets the child's components hear it.
+TEST_F(Fixture, AChildSwitchedOffDuringItsParentsDisableStillHearsIt) {
+  int disables = 0;
+  Node& parent = scene().CreateRoot("parent");
+  Node& child = parent.CreateChild("child");
+  child.Add<Listens>().disables = &disables;
+  parent.Add<SwitchesChildOff>().child = &child;
+  engine.Step();
+  parent.SetActive(false);
+  EXPECT_EQ(disables, 1);
+}
+
+}  // namespace
+}  // namespace engine

@@ -152,8 +152,10 @@ void Node::PropagateActive(bool wasActive) {
       if (scene()) engine().routines().StopAll(c);
     }
   }
-  for (size_t i = 0; i < children_.size(); ++i)  // an inactive child's subtree sees no change
-    if (children_[i]->active_) children_[i]->PropagateActive(wasActive);
+  // Going live reaches only active children. Going dark reaches them all: a component may have switched a child off
+  // in its own OnDisable a moment ago, and that child's components are still enabled and must hear it too.
+  for (size_t i = 0; i < children_.size(); ++i)
+    if (children_[i]->active_ || !now) children_[i]->PropagateActive(wasActive);
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {
