@@ -109,7 +109,7 @@ class Bot : public engine::System {
   }
 
   bool ShouldCharge(const PlayerControl& human, float distance) const {
-    return distance > kThreatRange * 1.5f && human.KI() < human.MaxKI() * kLowKiShare;
+    return distance > kThreatRange && human.KI() < human.MaxKI() * kLowKiShare;
   }
 
   /// The strongest skill that is ready goes first; the weaker ones are saved now and then.
