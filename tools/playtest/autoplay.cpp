@@ -85,8 +85,10 @@ class Bot : public engine::System {
     ++step_;
     if (holding_ != Button::Count && !KeepHolding(human, other)) Press(controls, holding_, false);
     if (holding_ != Button::Count) return;
-    if (human.gates.ultraTutorialRun) return Tap(controls, Button::ULTRA);
-    if (Casting(human.stateID()) && Casting(other.stateID())) return PushClash(controls);
+    // A guided step waits for the one button it shows; a clash is won by tapping faster than the other side.
+    // Either way a tap every other step is as fast as a press can go, as a press needs a step up before it.
+    if (human.gates.ultraTutorialRun) return TapEveryOtherStep(controls, Button::ULTRA);
+    if (Casting(human.stateID()) && Casting(other.stateID())) return TapEveryOtherStep(controls, Button::SCREEN_TAB);
     if (step_ % kThinkSteps == 0) Think(human, other);
   }
 
@@ -131,10 +133,9 @@ class Bot : public engine::System {
     return human.KI() < human.MaxKI() * kFullKiShare && distance > kThreatRange && !Casting(other.stateID());
   }
 
-  // A clash is won by tapping faster than the other side: a tap every other step is as fast as a press can go.
-  void PushClash(TouchControls& controls) {
+  void TapEveryOtherStep(TouchControls& controls, Button button) {
     controls.SetPad({0, 0});
-    if (step_ % 2 == 0) Tap(controls, Button::SCREEN_TAB);
+    if (step_ % 2 == 0) Tap(controls, button);
   }
 
   void Hold(TouchControls& controls, Button button, int steps) {
