@@ -1,7 +1,8 @@
 // The fight as playtest works it: the human fighter's controls held and let go by name, its move pad pushed, and
-// both fighters in `state`.
+// both fighters and the side that is out in `state`.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -82,10 +83,26 @@ void Fighters(Game& game, Json& out) {
   if (const BaseCharacter* other = human->opponent()) out.push_back(Describe(*other));
 }
 
+bool AllFallen(const BaseCharacter& side) {
+  return !side.baseCharInfos.empty() &&
+         std::all_of(side.baseCharInfos.begin(), side.baseCharInfos.end(), [](auto& member) { return member.hp <= 0; });
+}
+
+/// The sides, "human" and "computer", whose every member has no HP left: the side that lost, once a fight is over.
+/// A member who falls while another can step in leaves the side standing.
+void KnockedOut(Game& game, Json& out) {
+  out = Json::array();
+  PlayerControl* human = HumanFighter(game);
+  if (!human) return;
+  if (AllFallen(*human)) out.push_back("human");
+  if (const BaseCharacter* other = human->opponent(); other && AllFallen(*other)) out.push_back("computer");
+}
+
 const Registration fight([] {
   RegisterCommand("control", Control);
   RegisterCommand("pad", Pad);
   RegisterStateField("fighters", Fighters);
+  RegisterStateField("knockedOut", KnockedOut);
 });
 
 }  // namespace

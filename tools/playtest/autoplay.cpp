@@ -1,0 +1,199 @@
+// `autoplay on|off`: a bot plays the human side of the fight. It only reads the fight and works the fight's named
+// controls and move pad, the way `control` and `pad` do, so that what it wins it wins as a player could.
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cmath>
+
+#include "engine/core/random.h"
+#include "engine/engine.h"
+#include "fight/battle/in_game_manager.h"
+#include "fight/human/player_control.h"
+#include "playtest.h"
+
+namespace playtest {
+namespace {
+
+using skyrend::BaseCharacter;
+using skyrend::PlayerControl;
+using skyrend::StateID;
+using skyrend::TouchControls;
+using Button = TouchControls::Button;
+
+constexpr int kThinkSteps = 6;        // a decision every tenth of a second, about as quick as a thumb
+constexpr float kMeleeRange = 60;     // a little inside the computer's own reach, so that combos connect
+constexpr float kThreatRange = 110;   // close enough for an attack to land soon
+constexpr float kLowKiShare = 0.3f;   // below this share of its ki the bot charges when it can afford to
+constexpr float kFullKiShare = 0.9f;  // and stops charging here
+constexpr uint64_t kSeedSalt = 0x6a09e667f3bcc908ULL;  // the bot's draws never line up with the game's own
+
+bool Attacking(StateID state) {
+  switch (state) {
+    case StateID::AtkComboStateID:
+    case StateID::SuperMoveStateID:
+    case StateID::DashStateID:
+    case StateID::CounterStateID:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Casting(StateID state) {
+  return state == StateID::NormalMoveStateID || state == StateID::UltimateMoveStateID ||
+         state == StateID::UlTraMoveStateID;
+}
+
+/// The bot itself, run before the fighters each step so that what it presses is read in the same step. A tap is
+/// a press held for one step; block and charge are held for a while and let go early when the reason has passed.
+class Bot : public engine::System {
+ public:
+  explicit Bot(uint64_t seed) : random_(seed ^ kSeedSalt) {}
+
+  void On(bool on) { on_ = on; }
+
+  void EarlyStep(engine::Engine& engine) override {
+    PlayerControl* human = engine.FindObjectOfType<PlayerControl>();
+    if (human != human_) Forget(human);
+    if (!human) return;
+    TouchControls& controls = human->controls();
+    BaseCharacter* other = human->opponent();
+    if (!on_ || !other || !Running(*human)) return LetGoOfAll(controls);
+    Play(*human, *other);
+  }
+
+ private:
+  // A new fight has a new fighter; the old one's controls are gone with it.
+  void Forget(PlayerControl* human) {
+    human_ = human;
+    down_ = tapped_ = {};
+    playing_ = false;
+    holding_ = Button::Count;
+    step_ = 0;
+  }
+
+  static bool Running(const PlayerControl& human) {
+    const skyrend::InputGates& gates = human.gates;
+    if (gates.isTutorial || gates.ultraTutorial) return true;
+    return skyrend::InGameManager::Exists() && skyrend::InGameManager::I().isFighting() && !human.isDead();
+  }
+
+  void Play(PlayerControl& human, const BaseCharacter& other) {
+    TouchControls& controls = human.controls();
+    playing_ = true;
+    ReleaseTaps(controls);
+    ++step_;
+    if (holding_ != Button::Count && !KeepHolding(human, other)) Press(controls, holding_, false);
+    if (holding_ != Button::Count) return;
+    // A guided step waits for the one button it shows; a clash is won by tapping faster than the other side.
+    // Either way a tap every other step is as fast as a press can go, as a press needs a step up before it.
+    if (human.gates.ultraTutorialRun) return TapEveryOtherStep(controls, Button::ULTRA);
+    if (Casting(human.stateID()) && Casting(other.stateID())) return TapEveryOtherStep(controls, Button::SCREEN_TAB);
+    if (step_ % kThinkSteps == 0) Think(human, other);
+  }
+
+  void Think(PlayerControl& human, const BaseCharacter& other) {
+    TouchControls& controls = human.controls();
+    engine::Vec2 toOther = other.position() - human.position();
+    float distance = toOther.Length();
+    if (ShouldBlock(other, distance)) return Hold(controls, Button::BLOCK, random_.Range(20, 40));
+    if (ShouldCharge(human, distance)) return Hold(controls, Button::CHARGE, random_.Range(60, 120));
+    if (UseSkill(human, distance)) return;
+    if (distance > kMeleeRange) return controls.SetPad(toOther / distance);
+    controls.SetPad({0, 0});
+    Tap(controls, Button::ATK);
+  }
+
+  bool ShouldBlock(const BaseCharacter& other, float distance) {
+    StateID state = other.stateID();
+    if (Attacking(state) && distance < kThreatRange) return random_.Value() < 0.3f;
+    return Casting(state) && random_.Value() < 0.4f;
+  }
+
+  bool ShouldCharge(const PlayerControl& human, float distance) const {
+    return distance > kThreatRange && human.KI() < human.MaxKI() * kLowKiShare;
+  }
+
+  /// The strongest skill that is ready goes first; the weaker ones are saved now and then.
+  bool UseSkill(PlayerControl& human, float distance) {
+    skyrend::InputNote& note = human.inputNote();
+    TouchControls& controls = human.controls();
+    if (!note.lockUltra.Enable() && !note.coolDownUltra.Enable()) return Tap(controls, Button::ULTRA), true;
+    if (!note.lockKame.Enable() && !note.coolDownKame.Enable() && random_.Value() < 0.5f)
+      return Tap(controls, Button::KAME), true;
+    bool blastWorthIt = distance > kMeleeRange ? random_.Value() < 0.3f : random_.Value() < 0.05f;
+    if (!note.lockKi.Enable() && blastWorthIt) return Tap(controls, Button::KI), true;
+    return false;
+  }
+
+  bool KeepHolding(const PlayerControl& human, const BaseCharacter& other) {
+    if (--holdSteps_ <= 0) return false;
+    if (holding_ == Button::BLOCK) return true;
+    float distance = (other.position() - human.position()).Length();
+    return human.KI() < human.MaxKI() * kFullKiShare && distance > kThreatRange && !Casting(other.stateID());
+  }
+
+  void TapEveryOtherStep(TouchControls& controls, Button button) {
+    controls.SetPad({0, 0});
+    if (step_ % 2 == 0) Tap(controls, button);
+  }
+
+  void Hold(TouchControls& controls, Button button, int steps) {
+    controls.SetPad({0, 0});
+    Press(controls, button, true);
+    holding_ = button;
+    holdSteps_ = steps;
+  }
+
+  void Tap(TouchControls& controls, Button button) {
+    Press(controls, button, true);
+    tapped_[TouchControls::Index(button)] = true;
+  }
+
+  void ReleaseTaps(TouchControls& controls) {
+    for (int i = 0; i < TouchControls::kButtonCount; ++i)
+      if (tapped_[i]) Press(controls, static_cast<Button>(i), false);
+  }
+
+  void Press(TouchControls& controls, Button button, bool down) {
+    int index = TouchControls::Index(button);
+    controls.Hold(button, down);
+    down_[index] = down;
+    if (!down) tapped_[index] = false;
+    if (!down && button == holding_) holding_ = Button::Count;
+  }
+
+  // Once, when the bot stops or the fight does, so that `control` and `pad` have the controls to themselves after.
+  void LetGoOfAll(TouchControls& controls) {
+    if (!playing_) return;
+    for (int i = 0; i < TouchControls::kButtonCount; ++i)
+      if (down_[i]) Press(controls, static_cast<Button>(i), false);
+    controls.SetPad({0, 0});
+    playing_ = false;
+  }
+
+  engine::Random random_;
+  bool on_ = false;
+  // Only compared, never followed: the fighter the bot last played, to notice a new fight.
+  const PlayerControl* human_ = nullptr;
+  std::array<bool, TouchControls::kButtonCount> down_{}, tapped_{};
+  Button holding_ = Button::Count;
+  int holdSteps_ = 0;
+  int64_t step_ = 0;
+  bool playing_ = false;
+};
+
+void Autoplay(Game& game, const Arguments& args, Json& answer) {
+  const std::string& how = args.At(0, "on|off");
+  if (how != "on" && how != "off") throw CommandError("say on or off, not " + how);
+  engine::Engine& engine = game.engine();
+  Bot* bot = engine.GetSystem<Bot>();
+  if (!bot) bot = &engine.AddSystem<Bot>(game.options().seed);
+  bot->On(how == "on");
+  answer["autoplay"] = how == "on";
+}
+
+const Registration autoplay([] { RegisterCommand("autoplay", Autoplay); });
+
+}  // namespace
+}  // namespace playtest
