@@ -25,9 +25,9 @@ class ArtError(Exception):
 
 def load_module(path):
     sys.path[:0] = [str(path.parent.parent), str(path.parent)]  # the paint box, and what the folder's modules share
-    spec = importlib.util.spec_from_file_location(f'art_{path.parent.name}_{path.stem}', path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    loader_spec = importlib.util.spec_from_file_location(f'art_{path.parent.name}_{path.stem}', path)
+    module = importlib.util.module_from_spec(loader_spec)
+    loader_spec.loader.exec_module(module)
     if not hasattr(module, 'sprites'):
         raise ArtError('defines no sprites() generator')
     return module

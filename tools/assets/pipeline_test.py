@@ -60,9 +60,9 @@ def declared_sprites(group):
     sys.path[:0] = [str(folder.parent), str(folder)]
     sprites = {}
     for path in sorted(folder.glob('[!_]*.py')):
-        spec = importlib.util.spec_from_file_location(f'declared_{path.stem}', path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        loader_spec = importlib.util.spec_from_file_location(f'declared_{path.stem}', path)
+        module = importlib.util.module_from_spec(loader_spec)
+        loader_spec.loader.exec_module(module)
         sprites.update((s.name, s) for s in module.sprites())
     return sprites
 
