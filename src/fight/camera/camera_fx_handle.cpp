@@ -12,9 +12,11 @@ namespace skyrend {
 
 namespace {
 
-// How far the view may show past the arena's bounds, and how far inside the view's edge the human stands when
-// the two are too far apart to frame.
+// How far the view may show past the arena's sides, how far below the centre the ground line may sit at the
+// lowest (half the half-height: three quarters down the view, leaving the fighters room to fly), and how far inside the
+// view's edge the human stands when the two are too far apart to frame.
 constexpr float kArenaMargin = 20;
+constexpr float kGroundDepth = 0.5f;
 constexpr float kEdgeInsetX = 5;
 constexpr float kEdgeInsetY = 20;
 constexpr float kSlowMotion = 0.75f;
@@ -146,7 +148,7 @@ engine::Vec2 CameraFxHandle::TargetPosition(engine::Vec2 a, engine::Vec2 b) cons
   // Left before right and ground before sky: a view wider than the arena lines up with its right bound.
   if (at.x - hw < mapInfo_->left - kArenaMargin) at.x = mapInfo_->left - kArenaMargin + hw;
   if (at.x + hw > mapInfo_->right + kArenaMargin) at.x = mapInfo_->right + kArenaMargin - hw;
-  if (at.y - hh < mapInfo_->ground - kArenaMargin) at.y = mapInfo_->ground - kArenaMargin + hh;
+  if (at.y < mapInfo_->ground + hh * kGroundDepth) at.y = mapInfo_->ground + hh * kGroundDepth;
   if (at.y + hh > mapInfo_->sky + kArenaMargin) at.y = mapInfo_->sky + kArenaMargin - hh;
   return at;
 }

@@ -435,7 +435,7 @@ struct CameraFixture : FightFixture {
   engine::Rect View() const { return view->ViewRect(); }
 };
 
-TEST_F(CameraFixture, TheViewFramesBothFightersAndNeverShowsMoreThanTheMarginPastTheArena) {
+TEST_F(CameraFixture, TheViewFramesBothFightersAboveTheGroundLineAndStaysNearTheArena) {
   const struct {
     engine::Vec2 human, computer;
   } cases[] = {
@@ -455,7 +455,10 @@ TEST_F(CameraFixture, TheViewFramesBothFightersAndNeverShowsMoreThanTheMarginPas
     }
     EXPECT_GE(rect.x, map->left - 20.01f);
     EXPECT_LE(rect.x + rect.w, map->right + 20.01f);
-    EXPECT_GE(rect.y, map->ground - 20.01f);
+    EXPECT_LE(map->ground - rect.y, rect.h / 4 + 0.01f) << "the ground line sits no lower than three quarters down";
+    if (c.human.y == 0 && c.computer.y == 0) {
+      EXPECT_NEAR(map->ground - rect.y, rect.h / 4, 0.01f) << "standing fighters have the upper view to fly into";
+    }
     EXPECT_LE(rect.y + rect.h, map->sky + 20.01f);
     EXPECT_NEAR(camera->left(), rect.x, 0.01f) << "the fight space is what the camera shows";
     EXPECT_NEAR(camera->right(), rect.x + rect.w, 0.01f);
