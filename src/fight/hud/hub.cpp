@@ -74,7 +74,11 @@ void SetText(engine::Text* text, const std::string& value) { SetText(text, value
 /// A slot without a picture shows nothing rather than a plain fill.
 void ShowPortrait(engine::Image* image, const std::string& sprite) {
   if (!image) return;
-  if (!sprite.empty()) image->SetSprite(sprite);
+  // A member without one clears the last member's picture rather than keeping it.
+  if (sprite.empty())
+    image->SetSprite(nullptr);
+  else
+    image->SetSprite(sprite);
   image->color.a = image->sprite() ? 1 : 0;
 }
 
