@@ -468,6 +468,15 @@ TEST_F(CameraFixture, TheViewFramesBothFightersAboveTheGroundLineAndStaysNearThe
   }
 }
 
+TEST_F(CameraFixture, AHighFlierKeepsItsHeadInViewWhileTheGroundedOneKeepsItsFeet) {
+  human->position = {0, 0};
+  computer->position = {40, 170};
+  Steps(240);
+  engine::Rect rect = View();
+  EXPECT_GE(rect.y + rect.h, 170 + 30 - 0.01f) << "the flier's head";
+  EXPECT_LE(rect.y, -20 + 0.01f) << "the grounded one's feet";
+}
+
 TEST_F(CameraFixture, TooFarApartToFrameTheHumanStaysInView) {
   map->left = -2000;
   map->right = 2000;
