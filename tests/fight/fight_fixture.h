@@ -8,6 +8,7 @@
 #include "core/match/game_manager.h"
 #include "core/match/match_port.h"
 #include "core/tables/config_data_manager.h"
+#include "engine/canvas/canvas_fixture.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
@@ -132,7 +133,8 @@ struct FakeMatchPort final : MatchPort {
 struct FightFixture : ::testing::Test {
   static constexpr int kHumanLayer = 8, kComputerLayer = 9;
 
-  engine::Engine engine{engine::Platform{}};
+  engine::testing::AssetFolder assets;  // compiled art a test writes for itself
+  engine::Engine engine{engine::Platform{.assetRoot = assets.root.string()}};
   HeroFixture heroes{4};
   ConfigDataManager tables{FileResources(SKYREND_SOURCE_DIR "/assets")};
   FakeMatchPort port;

@@ -34,21 +34,26 @@ namespace skyrend {
 namespace {
 
 // The arenas' painted layers, back to front, and how far each drifts with the camera: the sky nearly keeps up, the
-// ground stays put, the rubble in front passes faster than the floor.
+// ground stays put, the rubble in front passes faster than the floor. Each painting's bottom row (720 pixels down)
+// sits `base` units from the arena's ground; the floor's far edge then lies a little behind the fighters' feet, the
+// sky is painted coarser so that it reaches the top of the arena, and the rubble keeps below the feet. The rubble
+// sorts under the fighters too, so it never hides them.
 struct ArenaLayer {
   const char* name;
   float follow;
   int order;
+  float pixelsPerUnit;
+  float base;
 };
-constexpr ArenaLayer kLayers[] = {
-    {"sky", 0.9f, -50}, {"far", 0.6f, -40}, {"mid", 0.3f, -30}, {"ground", 0, -20}, {"front", -0.25f, 50}};
-// The paintings are 1280 pixels wide, scaled so that the ground spans the arena and the margin the camera may show
-// past each side.
-constexpr float kPaintingWidth = 1280;
-constexpr float kArenaMarginView = 20;
+constexpr ArenaLayer kLayers[] = {{"sky", 0.9f, -50, 2, -70},
+                                  {"far", 0.6f, -40, 4, -27},
+                                  {"mid", 0.3f, -30, 4, -27},
+                                  {"ground", 0, -20, 4, -27},
+                                  {"front", -0.25f, -10, 4, -45}};
+// The paintings tile sideways; they run this far past the arena so that no drifting layer shows its end.
+constexpr float kArenaMarginView = 200;
 // The two painted arenas take turns among the battle-map records.
 constexpr const char* kArenaArt[] = {"arena_canyon", "arena_sky_temple"};
-
 std::unique_ptr<engine::Node> BuildArena(engine::Engine& engine, const std::string& art,
                                          const BattleTuning::Arena& at) {
   auto root = std::make_unique<engine::Node>("Map");
@@ -62,17 +67,19 @@ std::unique_ptr<engine::Node> BuildArena(engine::Engine& engine, const std::stri
   map.p1SpawmPoint->position = at.humanSpawn;
   map.p2SpawmPoint = &root->CreateChild("p2SpawmPoint");
   map.p2SpawmPoint->position = at.computerSpawn;
-  float pixelsPerUnit = kPaintingWidth / (at.right - at.left + 2 * kArenaMarginView);
+  float width = at.right - at.left + 2 * kArenaMarginView;
   bool painted = engine.resources().LoadAtlas(art);
   for (const ArenaLayer& layer : kLayers) {
     engine::Node& follower = root->CreateChild(layer.name);
     follower.Add<FollowCamera>().ratio = layer.follow;
     engine::Node& picture = follower.CreateChild("picture");
-    picture.position = {at.left - kArenaMarginView, at.ground - kArenaMarginView};
+    picture.position = {at.left - kArenaMarginView, at.ground + layer.base};
     auto& sprite = picture.Add<engine::SpriteRenderer>();
     sprite.sortingOrder = layer.order;
-    sprite.pixelsPerUnit = pixelsPerUnit;
+    sprite.pixelsPerUnit = layer.pixelsPerUnit;
+    sprite.drawMode = engine::SpriteDrawMode::Tiled;
     if (painted) sprite.sprite = engine.resources().GetSprite(art + "/" + layer.name);
+    sprite.size = {width, sprite.NaturalSize().y};
   }
   return root;
 }

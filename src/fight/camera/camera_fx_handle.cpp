@@ -1,5 +1,6 @@
 #include "fight/camera/camera_fx_handle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/random.h"
@@ -12,9 +13,14 @@ namespace skyrend {
 
 namespace {
 
-// How far the view may show past the arena's bounds, and how far inside the view's edge the human stands when
-// the two are too far apart to frame.
+// How far the view may show past the arena's sides, how far below the centre the ground line may sit at the
+// lowest (half the half-height: three quarters down the view, leaving the fighters room to fly), and how far inside the
+// view's edge the human stands when the two are too far apart to frame.
 constexpr float kArenaMargin = 20;
+constexpr float kGroundDepth = 0.5f;
+// How far a fighter's figure reaches above and below its position.
+constexpr float kHeadroom = 30;
+constexpr float kFeet = 20;
 constexpr float kEdgeInsetX = 5;
 constexpr float kEdgeInsetY = 20;
 constexpr float kSlowMotion = 0.75f;
@@ -142,11 +148,15 @@ engine::Vec2 CameraFxHandle::TargetPosition(engine::Vec2 a, engine::Vec2 b) cons
     at.y = a.y > b.y ? a.y - hh + kEdgeInsetY : a.y + hh - kEdgeInsetY;
   else
     at.y = (a.y + b.y) / 2;
+  // Lift the view until the higher fighter's head shows, as long as the lower one's feet stay in it.
+  float lift = std::max(a.y, b.y) + kHeadroom - (at.y + hh);
+  float slack = std::min(a.y, b.y) - kFeet - (at.y - hh);
+  if (lift > 0 && slack > 0) at.y += std::min(lift, slack);
   if (!mapInfo_) return at;
   // Left before right and ground before sky: a view wider than the arena lines up with its right bound.
   if (at.x - hw < mapInfo_->left - kArenaMargin) at.x = mapInfo_->left - kArenaMargin + hw;
   if (at.x + hw > mapInfo_->right + kArenaMargin) at.x = mapInfo_->right + kArenaMargin - hw;
-  if (at.y - hh < mapInfo_->ground - kArenaMargin) at.y = mapInfo_->ground - kArenaMargin + hh;
+  if (at.y < mapInfo_->ground + hh * kGroundDepth) at.y = mapInfo_->ground + hh * kGroundDepth;
   if (at.y + hh > mapInfo_->sky + kArenaMargin) at.y = mapInfo_->sky + kArenaMargin - hh;
   return at;
 }

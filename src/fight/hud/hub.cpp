@@ -5,12 +5,14 @@
 
 #include "core/catalogue/config_hero_data.h"
 #include "core/match/game_manager.h"
+#include "core/tables/arena_tables.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/selectable.h"
 #include "engine/canvas/text.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "fight/fighter/base_character.h"
 
@@ -22,8 +24,23 @@ namespace {
 constexpr engine::Color kDimmed{0.5f, 0.5f, 0.5f, 1};
 constexpr float kHitPopSeconds = 0.25f;
 
-/// A member's portrait: a hero's own, or an opponent's from the match set-up's list.
-std::string PortraitOf(const BaseCharacter* owner, int id, bool isHero) {
+/// An opponent's portrait from its fighter record: the portrait of its own skin, else of the figure the skin
+/// varies (the skin key without its number), else none.
+std::string OpponentPortrait(const FightContext& context, int id, engine::Resources& resources) {
+  const ConfigFighter* fighters = context.fighters;
+  if (!fighters || id < 0 || id >= static_cast<int>(fighters->records.size())) return "";
+  const std::string& skin = fighters->records[id].skin_name;
+  std::vector<std::string> portraits = resources.SpriteNames("portraits");
+  auto has = [&](const std::string& key) {
+    return !key.empty() && std::find(portraits.begin(), portraits.end(), key) != portraits.end();
+  };
+  if (has(skin)) return "portraits/" + skin;
+  std::string figure = skin.substr(0, skin.rfind('_'));
+  return has(figure) ? "portraits/" + figure : "";
+}
+
+/// A member's portrait: a hero's own, or an opponent's from the match set-up's list or else its fighter record.
+std::string PortraitOf(const BaseCharacter* owner, int id, bool isHero, engine::Resources& resources) {
   if (!owner) return "";
   const FightContext& context = owner->context();
   if (isHero) {
@@ -31,7 +48,21 @@ std::string PortraitOf(const BaseCharacter* owner, int id, bool isHero) {
     return hero ? hero->heroDataRecord.getSprite2(true) : "";
   }
   const auto& sprites = context.game ? context.game->spriteChars : std::vector<std::string>{};
-  return id >= 0 && id < static_cast<int>(sprites.size()) ? sprites[id] : "";
+  if (id >= 0 && id < static_cast<int>(sprites.size()) && !sprites[id].empty()) return sprites[id];
+  return OpponentPortrait(context, id, resources);
+}
+
+/// The name the tables give a hero or an opponent record.
+std::string NameOf(const BaseCharacter* owner, int id, bool isHero) {
+  if (!owner) return "";
+  const FightContext& context = owner->context();
+  if (isHero) {
+    const CharacterInfo* hero = context.heroes ? context.heroes->Hero(id) : nullptr;
+    return hero ? hero->heroDataRecord.name : "";
+  }
+  const ConfigFighter* fighters = context.fighters;
+  bool known = fighters && id >= 0 && id < static_cast<int>(fighters->records.size());
+  return known ? fighters->records[id].name_show : "";
 }
 
 void SetText(engine::Text* text, const char* value) {
@@ -43,7 +74,11 @@ void SetText(engine::Text* text, const std::string& value) { SetText(text, value
 /// A slot without a picture shows nothing rather than a plain fill.
 void ShowPortrait(engine::Image* image, const std::string& sprite) {
   if (!image) return;
-  if (!sprite.empty()) image->SetSprite(sprite);
+  // A member without one clears the last member's picture rather than keeping it.
+  if (sprite.empty())
+    image->SetSprite(nullptr);
+  else
+    image->SetSprite(sprite);
   image->color.a = image->sprite() ? 1 : 0;
 }
 
@@ -117,6 +152,7 @@ void Hub::Bind(engine::Layout& layout, const std::string& prefix) {
   IMG_DELAYHP = image("_hp_trail");
   IMG_KI = image("_ki");
   if (engine::Node* ki = layout.FindNode(prefix + "_ki_text")) TXT_KI = ki->Get<engine::Text>();
+  if (engine::Node* name = layout.FindNode(prefix + "_name")) TXT_NAME = name->Get<engine::Text>();
   if (engine::Node* hits = layout.FindNode(prefix + "_hits_count")) TXT_HITS = hits->Get<engine::Text>();
   hitRoot = layout.FindNode(prefix + "_hits");
   for (size_t i = 0; i < charHubs.size(); ++i) {
@@ -173,7 +209,8 @@ void Hub::SetAvatar(int id, bool isHero) {
   avatarId = id;
   BaseCharacter* self = owner.get();
   int shown = isHero && self && self->context().game ? self->context().game->player() : id;
-  ShowPortrait(IMG_AVATAR, PortraitOf(self, shown, isHero));
+  ShowPortrait(IMG_AVATAR, PortraitOf(self, shown, isHero, engine().resources()));
+  SetText(TXT_NAME, NameOf(self, shown, isHero));
   if (self && self->context().Mode() == GameMode::TRANING)
     for (CharHub& hub : charHubs)
       if (hub.imgIcon && hub.imgIcon->node().parent()) hub.imgIcon->node().parent()->SetActive(false);
@@ -185,7 +222,7 @@ void Hub::ShowButton(int button, int member, const BaseCharInfo& info, float hpF
   bool human = owner && owner->isHumanSide();
   CharHub& hub = charHubs.at(button);
   hub.Show(member, hpFraction, human, std::move(choose));
-  ShowPortrait(hub.imgIcon, PortraitOf(owner.get(), info.charId, human));
+  ShowPortrait(hub.imgIcon, PortraitOf(owner.get(), info.charId, human, engine().resources()));
 }
 
 void Hub::Tick(float deltaTime) {

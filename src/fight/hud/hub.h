@@ -61,6 +61,7 @@ class Hub : public engine::Component, public FighterHud {
   engine::Image* IMG_HP = nullptr;
   engine::Image* IMG_DELAYHP = nullptr;
   engine::Text* TXT_KI = nullptr;
+  engine::Text* TXT_NAME = nullptr;  // the active member's name over the bars
   engine::Image* IMG_KI = nullptr;
   engine::Text* TXT_HITS = nullptr;  // the count's two digits, set over the banner
   engine::Node* hitRoot = nullptr;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
 #include "engine/templates/templates.h"
 #include "engine/world/camera.h"
 #include "fight/battle/in_game_manager.h"
@@ -435,7 +438,7 @@ struct CameraFixture : FightFixture {
   engine::Rect View() const { return view->ViewRect(); }
 };
 
-TEST_F(CameraFixture, TheViewFramesBothFightersAndNeverShowsMoreThanTheMarginPastTheArena) {
+TEST_F(CameraFixture, TheViewFramesBothFightersAboveTheGroundLineAndStaysNearTheArena) {
   const struct {
     engine::Vec2 human, computer;
   } cases[] = {
@@ -455,11 +458,23 @@ TEST_F(CameraFixture, TheViewFramesBothFightersAndNeverShowsMoreThanTheMarginPas
     }
     EXPECT_GE(rect.x, map->left - 20.01f);
     EXPECT_LE(rect.x + rect.w, map->right + 20.01f);
-    EXPECT_GE(rect.y, map->ground - 20.01f);
+    EXPECT_LE(map->ground - rect.y, rect.h / 4 + 0.01f) << "the ground line sits no lower than three quarters down";
+    if (c.human.y == 0 && c.computer.y == 0) {
+      EXPECT_NEAR(map->ground - rect.y, rect.h / 4, 0.01f) << "standing fighters have the upper view to fly into";
+    }
     EXPECT_LE(rect.y + rect.h, map->sky + 20.01f);
     EXPECT_NEAR(camera->left(), rect.x, 0.01f) << "the fight space is what the camera shows";
     EXPECT_NEAR(camera->right(), rect.x + rect.w, 0.01f);
   }
+}
+
+TEST_F(CameraFixture, AHighFlierKeepsItsHeadInViewWhileTheGroundedOneKeepsItsFeet) {
+  human->position = {0, 0};
+  computer->position = {40, 170};
+  Steps(240);
+  engine::Rect rect = View();
+  EXPECT_GE(rect.y + rect.h, 170 + 30 - 0.01f) << "the flier's head";
+  EXPECT_LE(rect.y, -20 + 0.01f) << "the grounded one's feet";
 }
 
 TEST_F(CameraFixture, TooFarApartToFrameTheHumanStaysInView) {
@@ -544,6 +559,45 @@ TEST_F(BattleFixture, TheHitCounterCountsHitsInQuickSuccessionAndShowsTwoDigits)
   hub.hitCount = 149;
   hub.ShowHit();
   EXPECT_EQ(hub.hitDigits, (std::array{9, 9}));
+}
+
+TEST_F(BattleFixture, TheOpponentsStripShowsItsRecordsPortraitAndName) {
+  const char* portraits[] = {"rivan", "wisp_1", "wisp_2", "zephine"};
+  std::string sprites = "{";
+  for (const char* name : portraits)
+    sprites += std::string(sprites.size() > 1 ? "," : "") + "\"" + name +
+               R"(":{"page":0,"x":0,"y":0,"w":10,"h":10,"size":[10,10]})";
+  assets.WriteAtlas("portraits", 64, 64, sprites + "}");
+  Build(false);
+  Steps(1);
+  manager->InitBattle();
+  engine::Node& hud = engine::Canvas::CreateRoot(scene(), "strip");
+  Hub& hub = *gui->p2Hub;
+  hub.owner = manager->NPC();
+  hub.IMG_AVATAR = &hud.CreateChild("avatar").Add<engine::Image>();
+  hub.TXT_NAME = &hud.CreateChild("name").Add<engine::Text>();
+  const struct {
+    int record;
+    const char* portrait;  // none: the frame stays empty
+    const char* name;
+  } cases[] = {{8, "portraits/wisp_1", "ENEMY WISP"},
+               {75, "portraits/zephine", "ZEPHINE"},
+               {23, "portraits/rivan", "RIVAN"},
+               {2, nullptr, "ENEMY WISP"},
+               {999, nullptr, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    hub.SetAvatar(c.record, false);
+    if (c.portrait) {
+      ASSERT_NE(hub.IMG_AVATAR->sprite(), nullptr);
+      EXPECT_EQ(hub.IMG_AVATAR->sprite()->name, c.portrait);
+      EXPECT_EQ(hub.IMG_AVATAR->color.a, 1);
+    } else {
+      EXPECT_EQ(hub.IMG_AVATAR->sprite(), nullptr) << "no fitting portrait leaves the frame empty";
+      EXPECT_EQ(hub.IMG_AVATAR->color.a, 0);
+    }
+    EXPECT_EQ(hub.TXT_NAME->text, c.name);
+  }
 }
 
 TEST(Hub, TheTrailingBarHoldsThenFallsToTheHpBar) {
