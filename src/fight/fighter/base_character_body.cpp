@@ -3,51 +3,20 @@
 #include "engine/scene/node.h"
 #include "fight/arena/fighter_move_controller.h"
 #include "fight/fighter/base_character.h"
+#include "fight/fighter/node_geometry.h"
 
 namespace skyrend {
-namespace {
-
-constexpr float kDegrees = 180.f / 3.14159265f;
-
-/// A node's turn in the world, in degrees: its own and its parents' rotations. Mirroring by scale leaves the axes'
-/// directions alone, as the body's facing does.
-float WorldRotation(const engine::Node& node) {
-  float degrees = 0;
-  for (const engine::Node* n = &node; n; n = n->parent()) degrees += n->rotation;
-  return degrees;
-}
-
-engine::Vec2 AxisAt(float degrees) {
-  float radians = degrees / kDegrees;
-  return {std::cos(radians), std::sin(radians)};
-}
-
-/// Turns the node so that its x axis points along `direction`; a zero direction leaves it unturned.
-void PointRight(engine::Node& node, engine::Vec2 direction) {
-  float parentTurn = node.parent() ? WorldRotation(*node.parent()) : 0.f;
-  float world = direction == engine::Vec2{} ? 0.f : std::atan2(direction.y, direction.x) * kDegrees;
-  node.rotation = world - parentTurn;
-}
-
-/// The unit vector from one point to another; zero when they are closer than 0.00001.
-engine::Vec2 UnitBetween(engine::Vec2 from, engine::Vec2 to) {
-  engine::Vec2 d = to - from;
-  float length = d.Length();
-  return length < 0.00001f ? engine::Vec2{} : d / length;
-}
-
-}  // namespace
 
 engine::Vec2 BaseCharacter::position() const { return node().WorldPosition(); }
 
 bool BaseCharacter::Flip() const { return bodyTrans && bodyTrans->scale.x < 0; }
 
 engine::Vec2 BaseCharacter::Up() const {
-  return bodyTrans ? AxisAt(WorldRotation(*bodyTrans) + 90.f) : engine::Vec2{0, 1};
+  return bodyTrans ? AxisAt(WorldAngle(*bodyTrans) + 90.f) : engine::Vec2{0, 1};
 }
 
 engine::Vec2 BaseCharacter::Right() const {
-  engine::Vec2 right = bodyTrans ? AxisAt(WorldRotation(*bodyTrans)) : engine::Vec2{1, 0};
+  engine::Vec2 right = bodyTrans ? AxisAt(WorldAngle(*bodyTrans)) : engine::Vec2{1, 0};
   return Flip() ? -right : right;
 }
 
@@ -63,7 +32,7 @@ engine::Vec2 BaseCharacter::GetOpDirection() const {
 
 engine::Vec2 BaseCharacter::GetAtkDirection() const {
   if (moveHandler && !moveHandler->isGrounded()) return GetOpDirection();
-  engine::Vec2 right = AxisAt(WorldRotation(node()));
+  engine::Vec2 right = AxisAt(WorldAngle(node()));
   return isFacingRight ? right : -right;
 }
 

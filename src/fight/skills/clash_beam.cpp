@@ -5,7 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "fight/fighter/base_character.h"
-#include "fight/skills/skill_geometry.h"
+#include "fight/fighter/node_geometry.h"
 
 namespace skyrend {
 

@@ -6,7 +6,7 @@
 #include "engine/templates/effect_pool.h"
 #include "fight/arena/map_info.h"
 #include "fight/fighter/base_character.h"
-#include "fight/skills/skill_geometry.h"
+#include "fight/fighter/node_geometry.h"
 #include "fight/skills/timed_strike.h"
 
 namespace skyrend {

@@ -4,7 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/world/line_renderer.h"
 #include "fight/fighter/base_character.h"
-#include "fight/skills/skill_geometry.h"
+#include "fight/fighter/node_geometry.h"
 
 namespace skyrend {
 

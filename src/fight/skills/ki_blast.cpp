@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 #include "fight/fighter/base_character.h"
-#include "fight/skills/skill_geometry.h"
+#include "fight/fighter/node_geometry.h"
 
 namespace skyrend {
 

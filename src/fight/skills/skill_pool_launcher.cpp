@@ -7,8 +7,8 @@
 #include "engine/templates/effect_pool.h"
 #include "engine/templates/templates.h"
 #include "fight/fighter/base_character.h"
+#include "fight/fighter/node_geometry.h"
 #include "fight/skills/base_skill.h"
-#include "fight/skills/skill_geometry.h"
 
 namespace skyrend {
 

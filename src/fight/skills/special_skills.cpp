@@ -7,8 +7,8 @@
 #include "engine/scene/node.h"
 #include "fight/arena/map_info.h"
 #include "fight/fighter/base_character.h"
+#include "fight/fighter/node_geometry.h"
 #include "fight/hits/check_atk_collider.h"
-#include "fight/skills/skill_geometry.h"
 
 namespace skyrend {
 namespace {

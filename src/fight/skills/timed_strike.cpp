@@ -7,7 +7,7 @@
 #include "engine/scene/node.h"
 #include "fight/arena/map_info.h"
 #include "fight/fighter/base_character.h"
-#include "fight/skills/skill_geometry.h"
+#include "fight/fighter/node_geometry.h"
 
 namespace skyrend {
 

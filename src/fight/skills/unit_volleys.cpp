@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/templates.h"
 #include "fight/fighter/base_character.h"
-#include "fight/skills/skill_geometry.h"
+#include "fight/fighter/node_geometry.h"
 #include "fight/skills/strike_units.h"
 
 namespace skyrend {

@@ -7,7 +7,7 @@ class Node;
 
 namespace skyrend {
 
-/// A node's turn in the world in degrees, its parents' included.
+/// A node's turn in the world in degrees, its parents' included; mirroring by scale leaves the axes alone.
 float WorldAngle(const engine::Node& node);
 /// The unit vector at `degrees`.
 engine::Vec2 AxisAt(float degrees);

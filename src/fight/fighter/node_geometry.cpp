@@ -1,4 +1,4 @@
-#include "fight/skills/skill_geometry.h"
+#include "fight/fighter/node_geometry.h"
 
 #include <cmath>
 
