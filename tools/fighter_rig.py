@@ -295,7 +295,7 @@ def skin_json(hero, sprite_names):
     for slot in (slot for group in GROUPS for slot in group):
         for slot_name, (_, names) in ((slot, attachments(slot)), (slot + '_sil', sil_attachments(slot))):
             entries = {name: f'{hero["key"]}/{held(hero, slot, picture)}' for name, picture in names.items()}
-            entries = {name: {'sprite': f'fighters_{hero["key"]}/{sprite}'} | hair_offset(hero, slot)
+            entries = {name: {'sprite': f'fighters_{hero["atlas"]}/{sprite}'} | hair_offset(hero, slot)
                        for name, sprite in entries.items() if sprite in sprite_names and not far_weapon(slot)}
             if entries:
                 skin[slot_name] = entries
