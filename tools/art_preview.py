@@ -35,7 +35,7 @@ EASES = dict(Linear=lambda t: t, InQuad=lambda t: t * t, OutQuad=lambda t: 1 - (
 class Atlases:
     """Sprites by full name ("group/name"), and each page embedded once."""
 
-    def __init__(self, linked=False):
+    def __init__(self, linked=True):
         self.groups, self.defs, self.linked = {}, [], linked
 
     def sprite(self, full):
@@ -177,11 +177,11 @@ def team(atlases, portrait, hp, ki, colours, flip, origin):
     return f'<g transform="matrix({flip} 0 0 1 {origin} 0)">{s}</g>'
 
 
-def render(svg_body, defs, out, width, height=720, linked=False):
+def render(svg_body, defs, out, width, height=720, linked=True):
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
            f'viewBox="0 0 {width} {height}"><defs>{"".join(defs)}</defs>{svg_body}</svg>')
     # The SVG reader follows links only below the file's own folder, so a linked picture is written beside the pages.
-    path = ASSETS / 'preview.svg' if linked else pathlib.Path(out).with_suffix('.svg')
+    path = ASSETS / f'preview-{pathlib.Path(out).stem}.svg' if linked else pathlib.Path(out).with_suffix('.svg')
     path.write_text(svg)
     subprocess.run(['rsvg-convert', str(path), '-o', str(out)], check=True)
 
@@ -210,7 +210,7 @@ def lineup(out, arena='sky_temple'):
 
 
 def roster(out, first=0, count=36, pose=''):
-    rig, atlases = json.loads(RIG.read_text()), Atlases(linked=True)
+    rig, atlases = json.loads(RIG.read_text()), Atlases()
     skins = list(rig['skins'])[int(first):int(first) + int(count)]
     clip, t = (pose.split('@') + ['0'])[:2] if pose else (None, 0)
     rows = (len(skins) + 8) // 9
@@ -222,7 +222,7 @@ def roster(out, first=0, count=36, pose=''):
         body += Figure(rig, skin, clip, float(t)).svg(atlases, x, y, .62 * SIZES[skin])
         body += (f'<text x="{x}" y="{y + 92}" fill="#fff" font-size="15" text-anchor="middle" '
                  f'font-family="sans-serif">{skin}</text>')
-    render(body, atlases.defs, out, width, height, linked=True)
+    render(body, atlases.defs, out, width, height)
 
 
 def cooldown(out):
