@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/match/dialog_index.h"
+#include "core/types.h"
 
 namespace engine {
 class Random;
@@ -16,7 +17,7 @@ class GameManager;
 namespace Popup::ShowReward {
 
 /// What a reward card holds. Its own numbering: neither the currencies' nor the claim dialog's.
-enum class ItemType { COIN = 0, GEM = 1, HERO = 2, EPIC_KEY = 3, COMMON_KEY = 4, STONE = 5 };
+using ItemType = RewardItemType;
 
 /// One reward card: `ID` is the hero for HERO and the stone tier for STONE; `value` the amount.
 struct CardData {
