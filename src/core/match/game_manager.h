@@ -26,10 +26,10 @@ class MatchPort;
 /// The level and chapter chosen on the campaign map, and PvP's own pair, which the battle, the opponent and the
 /// result screens read.
 struct MapSelection {
-  int level = 0;  // 0-14
-  int map = 0;    // 0-9
-  int pvpLevel = 0;
-  int pvpMap = 0;
+  int level = -1;  // 0-14; -1 until a screen chooses
+  int map = -1;    // 0-9
+  int pvpLevel = 14;
+  int pvpMap = 9;
 };
 
 /// Carries a match from the menu into the battle and back: the player's three hero slots (kept in the settings
@@ -60,6 +60,9 @@ class GameManager {
   /// The selection as the fight reads it: PvP has a pair of its own.
   int LevelSelected() const;
   int MapSelected() const;
+  /// Writes the pair of the current mode, unchecked: boss mode keeps its boss index here.
+  void LevelSelected(int level);
+  void MapSelected(int map);
 
   void Init(const std::function<void()>& callback);
   /// After every scene load; in the menu scene it asks for the screen chosen for it, once with its record.
