@@ -189,8 +189,6 @@ void BootGameManager::InitGame() {
   match.npc2 = 8;
   match.npc3 = 14;
   match.gameMode = GameMode::VERSUS;
-  match.LevelSelected(0);
-  match.MapSelected(0);
   LoadScene(static_cast<int>(SceneIndex::Tutorial));
 }
 

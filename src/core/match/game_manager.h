@@ -26,10 +26,10 @@ class MatchPort;
 /// The level and chapter chosen on the campaign map, and PvP's own pair, which the battle, the opponent and the
 /// result screens read.
 struct MapSelection {
-  int level = -1;  // 0-14; -1 until a screen chooses
-  int map = -1;    // 0-9
-  int pvpLevel = 14;
-  int pvpMap = 9;
+  int level = 0;  // 0-14
+  int map = 0;    // 0-9
+  int pvpLevel = 0;
+  int pvpMap = 0;
 };
 
 /// Carries a match from the menu into the battle and back: the player's three hero slots (kept in the settings

@@ -185,7 +185,9 @@ void SelectMapView::OnSelectDif(int dif) {
   }
   ShowDifficulty(dif);
   ShowChapterList(dif);
-  const int selected = MapSelected();
+  // Until the map has shown once in this run, nothing has chosen a chapter: the first showing opens on the target.
+  const int selected = selectionChosen ? MapSelected() : -1;
+  selectionChosen = true;
   const bool selectedLocked = selected >= 0 && selected < static_cast<int>(mapScrollItems.size()) &&
                               mapScrollItems[selected] && mapScrollItems[selected]->isLocked();
   if (campaign::MovesSelection(selected, previous, dif, selectedLocked)) {

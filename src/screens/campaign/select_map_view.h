@@ -42,6 +42,8 @@ class SelectMapView final : public View {
  public:
   int idMap = 0;
   bool isLockedHard = true;
+  /// Whether the map has chosen a chapter in this run; before, the selection holds nothing chosen yet.
+  static inline bool selectionChosen = false;
 
   std::vector<engine::Ref<MapScrollItem>> mapScrollItems;
   std::vector<engine::Ref<SelectLevelGroup>> mapLevels;
