@@ -1,5 +1,8 @@
 #include "screens/campaign/fighter_pictures.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/catalogue/config_hero_data.h"
 #include "core/foundation/foundation.h"
 #include "core/tables/config_data_manager.h"
@@ -9,8 +12,12 @@
 namespace skyrend::fighter_pictures {
 namespace {
 
+// Asks the atlas's list rather than for the picture itself, which would report a missing one as an error.
 bool Exists(engine::Engine& engine, const std::string& sprite) {
-  return !sprite.empty() && engine.resources().GetSprite(sprite) != nullptr;
+  const size_t slash = sprite.find('/');
+  if (sprite.empty() || slash == std::string::npos) return false;
+  const std::vector<std::string> names = engine.resources().SpriteNames(sprite.substr(0, slash));
+  return std::find(names.begin(), names.end(), sprite.substr(slash + 1)) != names.end();
 }
 
 const ConfigFighterRecord* Record(int fighterId) {

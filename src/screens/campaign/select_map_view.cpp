@@ -152,6 +152,8 @@ campaign::Progress SelectMapView::ReadProgress() const {
 void SelectMapView::Setup(const ViewParams* params) {
   View::Setup(params);
   BuildOnce();
+  // Whatever led here, the levels of this map are fought as campaign fights, on the campaign's own selection.
+  GameManager::I().gameMode = GameMode::VERSUS;
   GameManager::I().dif(0);
   DataManager& data = DataManager::I();
   if (data.OnGetUnlockLevel(0, 0, 0) != 1) data.OnUnlockedLevel(0, 0, 0);
