@@ -24,7 +24,9 @@ using skyrend::GameMode;
 
 constexpr const char* kModeNames[] = {"ARCADE", "VERSUS", "SURVIVAL", "TRANING", "TOURNAMENT", "BOSSMODE", "PVP"};
 
+/// The campaign plays in versus mode; the story's own name for it is taken too.
 GameMode ParseMode(const std::string& word) {
+  if (word == "CAMPAIGN") return GameMode::VERSUS;
   for (size_t i = 0; i < std::size(kModeNames); ++i)
     if (word == kModeNames[i]) return static_cast<GameMode>(i);
   throw CommandError("no game mode " + word);
