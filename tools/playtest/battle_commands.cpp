@@ -10,9 +10,12 @@
 
 #include "core/foundation/foundation.h"
 #include "core/match/game_manager.h"
+#include "core/tables/arena_tables.h"
+#include "core/tables/config_data_manager.h"
 #include "core/types.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
+#include "fight/ai/ai_control.h"
 #include "fight/battle/in_game_manager.h"
 #include "fight/fighter/base_character.h"
 #include "playtest.h"
@@ -84,6 +87,21 @@ skyrend::InGameManager* Battle(Game& game) {
   return &skyrend::InGameManager::I();
 }
 
+/// `ai ROW`: the computer fighter on the field now decides by that row of the AI table, whatever the match set-up
+/// chose: the way to weigh one row against another with all else equal.
+void Ai(Game& game, const Arguments& args, Json& answer) {
+  int row = static_cast<int>(args.Number(0, "ROW"));
+  skyrend::InGameManager* battle = Battle(game);
+  skyrend::BaseCharacter* npc = battle ? battle->NPC() : nullptr;
+  auto* ai = npc ? npc->node().Get<skyrend::AIControl>() : nullptr;
+  if (!ai) throw CommandError("no computer fighter is on the field");
+  const skyrend::ConfigAI* table = skyrend::Foundation::I().tables().configAI.get();
+  const skyrend::ConfigAIRecord* record = table ? table->GetRecord(row) : nullptr;
+  if (!record) throw CommandError("the AI table has no row " + std::to_string(row));
+  ai->InitData(*record);
+  answer["ai"] = row;
+}
+
 int64_t Percentile(std::vector<int64_t> samples, double share) {
   if (samples.empty()) return 0;
   auto at = samples.begin() + static_cast<long>(share * static_cast<double>(samples.size() - 1));
@@ -143,6 +161,7 @@ int Bench(const std::vector<std::string>&) {
 
 const Registration battle([] {
   RegisterCommand("fight", Fight);
+  RegisterCommand("ai", Ai);
   RegisterStateField("fighting", [](Game& game, Json& out) {
     skyrend::InGameManager* battle = Battle(game);
     out = battle && battle->isFighting();

@@ -195,6 +195,8 @@ void BaseCharacter::ShowAllMembers() {
   }
 }
 
+void BaseCharacter::TeleportTo(engine::Vec2 at) { node().SetWorldPosition(moveHandler ? moveHandler->Inside(at) : at); }
+
 /// A blow bigger than what is left takes the member to 0, never below: the bars and the team's record show no debt.
 void BaseCharacter::HP(int value) {
   value = std::max(value, 0);
