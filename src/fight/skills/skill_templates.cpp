@@ -155,8 +155,10 @@ std::unique_ptr<Node> SweepingBeam(engine::Engine& e) {
   root->CreateChild("tfEnd");
   auto& skill = root->Add<UltraBeamVegeto>();
   skill.height = 700;
-  skill.moveSpeed = 60;
-  skill.delay = 0.6f;
+  // Down from overhead to level in half a second after a short wait, so that it sweeps through the opponent well
+  // within its caster's cast.
+  skill.moveSpeed = 180;
+  skill.delay = 0.4f;
   skill.delayScale = 0.2f;
   auto& strip = Strip(e, *root, "beam_body_gold", 48);
   strip.useWorldSpace = false;
