@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/catalogue/config_hero_data.h"
-#include "core/tables/game_config.h"
 #include "core/tables/resources.h"
+#include "engine/scene/scene.h"
 #include "engine/templates/effect_pool.h"
 #include "engine/templates/templates.h"
 #include "fight/ai/ai_control.h"
@@ -102,9 +102,18 @@ struct RosterCasts : FightFixture {
     return victim;
   }
 
-  /// A fighter of the battle's own template, posed at `x` and facing its victim.
-  BaseCharacter& MakeCaster(const char* name, float x, Victim& victim, const std::vector<int>& ids, bool isHero) {
-    engine::Node* made = engine::Instantiate(name, scene());
+  /// A fighter put together as the battle's own templates put it together, posed at `x` and facing its victim.
+  /// (Built here rather than looked up: other tests register stand-ins under the templates' names.)
+  BaseCharacter& MakeCaster(float x, Victim& victim, const std::vector<int>& ids, bool isHero) {
+    int own = isHero ? kHumanBodyLayer : kComputerBodyLayer, other = isHero ? kComputerBodyLayer : kHumanBodyLayer;
+    auto tree = BuildFighterFrame(isHero ? "Player" : "NPC", own, other, isHero);
+    if (isHero) {
+      tree->Add<PlayerControl>().opMask = engine::LayerBit(other);
+    } else {
+      tree->Add<AIControl>();
+      tree->Add<NpcControl>().opMask = engine::LayerBit(other);
+    }
+    engine::Node* made = &scene().AddRoot(std::move(tree));
     auto& caster = *made->Get<BaseCharacter>();
     made->position = {x, 150};
     caster.Bind(context);
@@ -192,8 +201,7 @@ TEST_F(RosterCasts, EveryHeroCastsEachSkillAsTheHumanFromEitherWall) {
       for (const auto& cast : kCasts) {
         SCOPED_TRACE(testing::Message() << Key(hero) << " " << cast.name << " " << at.where);
         Victim& victim = MakeVictim(at.victimX, false);
-        auto& caster = static_cast<PlayerControl&>(
-            MakeCaster(GameConfig::PLAYER_TEMPLATE_PATH.data(), at.casterX, victim, {hero}, true));
+        auto& caster = static_cast<PlayerControl&>(MakeCaster(at.casterX, victim, {hero}, true));
         caster.KI(caster.MaxKI());
         Steps(2);
         engine.input().KeyDown(cast.key);
@@ -214,8 +222,7 @@ TEST_F(RosterCasts, EveryHeroCastsEachSkillAsTheComputerFromEitherWall) {
       for (const auto& cast : kCasts) {
         SCOPED_TRACE(testing::Message() << Key(hero) << " " << cast.name << " " << at.where);
         Victim& victim = MakeVictim(at.victimX, true);
-        BaseCharacter& caster =
-            MakeCaster(GameConfig::NPC_TEMPLATE_PATH.data(), at.casterX, victim, {kFirstHeroRecord + hero}, false);
+        BaseCharacter& caster = MakeCaster(at.casterX, victim, {kFirstHeroRecord + hero}, false);
         caster.KI(caster.MaxKI());
         Steps(2);
         auto& state = cast.cast == Cast::KiBlast ? caster.states.phiTieuState
