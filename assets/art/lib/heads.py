@@ -274,10 +274,11 @@ def head_helm(p, h, mood):
 
 
 def horns(p, h):
-    """Two curved horns from the top of the skull, the far one smaller."""
+    """Two horns from the temples, curving up and back past the hair, the far one smaller."""
     c = h.get('horn', IVORY)
-    p.shape('M14,-56 Q30,-66 34,-90 Q42,-64 22,-48Z', dark(c, .2), depth=3)
-    p.shape('M-8,-56 Q-20,-76 -10,-100 Q-34,-80 -22,-48Z', c, line('M-14,-64 L-22,-62 M-12,-76 L-20,-76', dark(c, .5), 1.2), 4)
+    p.shape('M20,-50 Q34,-62 32,-84 Q44,-60 28,-44Z', dark(c, .2), depth=3)
+    p.shape('M2,-50 Q-6,-80 -30,-102 Q-12,-98 -2,-88 Q10,-72 16,-52Z', c,
+            line('M4,-62 L14,-64 M-4,-76 L6,-80 M-14,-88 L-8,-92', dark(c, .5), 1.4) + brush(WHITE, (-2, -66, -18, -94, 1.6, 3), o=.5), 4)
 
 
 def pointed_ear(p, h):

@@ -46,7 +46,7 @@ OMBRY = dict(SLIM, key='ombry', name='Ombry', wide=1.05, limb=.95, leg=.95, size
 # A cinder imp: the smallest hero, horned and tailed, all elbows.
 VESKA = dict(TINY, key='veska', name='Veska', head='spikes', female=1, skin='#ffc8a0', hair='#ff5a3c', eye='#ffb400',
              glow='#ff5a3c', cut='bare', top='#3a2030', trim='#ffb43c', legs='#3a2030', boot='#ff5a3c', metal='#ffb43c',
-             sash='#ff8a3c', horned=1, horn='#3a2030', tail=1, tail_colour='#ff5a3c', tail_tip='#ffd060', wraps=1,
+             sash='#ff8a3c', horned=1, horn='#f6e0c0', tail=1, tail_colour='#ff5a3c', tail_tip='#ffd060', wraps=1,
              card=('#ffa080', '#c02828'))
 # A wrestler-monk twice anyone's width: shaven, bearded, bare-chested.
 BRUNDT = dict(GIANT, key='brundt', name='Brundt', head='topknot', beard=1, skin='#b8805a', hair='#5a3a8a', eye='#b48cff',
@@ -137,7 +137,7 @@ ULLAMAE = dict(SLIM, key='ullamae', name='Ullamae', head='ponytail', female=1, p
                eye='#ffb03a', glow='#ffb03a', cut='wrap', top='#ffb03a', trim='#ffffff', legs='#5a2a1a', boot='#ffffff',
                metal='#ffffff', sash='#5a2a1a', cape='#ffe8c0', weapon='glaive', card=('#ffd890', '#c06010'))
 # A horned, bat-winged imp grown up: spiked hair and a devil's tail.
-XANTHRA = dict(NORMAL, key='xanthra', name='Xanthra', wide=.9, limb=.84, head='spikes', female=1, horned=1, horn='#2a1a2a',
+XANTHRA = dict(NORMAL, key='xanthra', name='Xanthra', wide=.9, limb=.84, head='spikes', female=1, horned=1, horn='#ffd8c8',
                skin='#f0a8a0', hair='#2a1a3a', eye='#ff5a3c', glow='#ff5a3c', cut='wrap', top='#8a1a2a', trim='#ff9a8a',
                legs='#2a1a3a', boot='#8a1a2a', metal='#ff9a8a', sash='#ff5a3c', prop='batwings', wing='#8a1a2a', tail=1,
                tail_colour='#8a1a2a', tail_tip='#ff5a3c', card=('#ff9090', '#901828'))
@@ -150,7 +150,7 @@ RUSKELD = dict(HEAVY, key='ruskeld', name='Ruskeld', head='robot', jointed=1, sk
                plate='#a8683a', glove='#a8683a', sash='#52d83c', pauldron='round', weapon='spear', gauntlet=1.15,
                card=('#d0e890', '#6a4a20'))
 # A queen of dragons: crest, horns, a gold-plated tail.
-TIAMORA = dict(NORMAL, key='tiamora', name='Tiamora', wide=.94, limb=.88, head='crest', female=1, horned=1, horn=GOLD,
+TIAMORA = dict(NORMAL, key='tiamora', name='Tiamora', wide=.94, limb=.88, head='crest', female=1, horned=1, horn=IVORY,
                skin='#e8c0a0', hair='#ffc531', eye='#c8302a', glow='#ffc531', cut='plate', top='#8a1a3a', trim=GOLD,
                legs='#5a1a2a', boot='#8a1a3a', metal='#8a1a3a', sash=GOLD, tail='scaled', tail_colour='#8a1a3a',
                card=('#ffe080', '#a02040'))
