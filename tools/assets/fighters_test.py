@@ -200,7 +200,7 @@ class Roster(unittest.TestCase):
     def test_every_skill_button_shows_the_skill_its_hero_casts(self):
         """The icons are drawn from their own list of each hero's skills; it must be the fight's list."""
         source = (ROOT / 'src' / 'fight' / 'skills' / 'hero_skills.cpp').read_text()
-        cast = {hero: (beam, ultimate) for hero, beam, ultimate in re.findall(r'\{"(\w+)", "(\w+)", "(\w+)"\}', source)}
+        cast = {hero: (beam, ultimate) for hero, beam, ultimate in re.findall(r'\{"(\w+)", "(\w+)", "(\w+)", "\w+"\}', source)}
         sys.path[:0] = [str(ROOT / 'assets' / 'art'), str(ROOT / 'assets' / 'art' / 'skill_icons')]
         import icons  # noqa: E402
         self.assertEqual({k: v for k, v in cast.items() if k in icons.SKILLS}, icons.SKILLS)
