@@ -13,9 +13,17 @@ SIZE = 128
 
 def portrait(h, mood):
     skull = h.get('skull', 1)
-    figure = hair(h) + at(-2, 86, body.chest(h).alone()) + at(0, 26, at(0, 0, heads.head(h, mood).alone(), skull))
+    figure = hair(h) + at(-2, 86, body.chest(h).alone()) + shoulders(h) + at(0, 26, at(0, 0, heads.head(h, mood).alone(), skull))
     # Tall crests and helmets would push the face down; their tops are cut instead.
     return at(62, 60, figure, 1.22)
+
+
+def shoulders(h):
+    """A later form's shoulder plates, where the rig hangs them on the chest, so the forms tell apart here too."""
+    if not h.get('pauldron'):
+        return ''
+    plate = body.pauldron(h).alone()
+    return at(-2 + 21 * h['wide'], 40, plate, flip=-1) + at(-2 - 26 * h['wide'], 40, plate)
 
 
 def hair(h):
