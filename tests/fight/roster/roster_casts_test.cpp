@@ -117,6 +117,7 @@ struct RosterCasts : FightFixture {
     auto& caster = *made->Get<BaseCharacter>();
     made->position = {x, 150};
     caster.Bind(context);
+    caster.SetTraining(false);
     caster.animator->Bind(&view);
     caster.moveHandler->mapInfo = arena;
     caster.SetOpponent(&victim);
