@@ -212,6 +212,16 @@ class Roster(unittest.TestCase):
                 for look in button.values():
                     self.assertIn(look.split('/', 1)[1], sprites, record['name'])
 
+    def test_every_skill_class_is_cast_by_some_fighter(self):
+        skills = ROOT / 'src' / 'fight' / 'skills'
+        kinds = set(re.findall(r'\{"Skill/(\w+)"', (skills / 'skill_templates.cpp').read_text()))
+        used = {'KiBlast'}
+        for row in re.findall(r'\{"\w+", ((?:"\w+", )*"\w+")\}', (skills / 'hero_skills.cpp').read_text()):
+            used |= set(re.findall(r'"(\w+)"', row))
+        for path in (ROOT / 'assets' / 'tables').rglob('*.json'):
+            used |= set(re.findall(r'"template": "Skill/(\w+)"', path.read_text()))
+        self.assertEqual(kinds - used, set())
+
 
 def column(svg, x):
     """One column of pixels of a picture, rendered alone: its viewport cut down to that column."""

@@ -17,7 +17,8 @@ struct HeroSkills {
   const char* hero;
   const char* beam;
   const char* ultimate;
-  const char* colour;  // the family of energy pictures in the hero's ki colour
+  const char* colour;               // the family of energy pictures in the hero's ki colour
+  const char* kiBlast = "KiBlast";  // the scrappers throw a claw instead of a ball
 };
 
 const HeroSkills kHeroSkills[] = {
@@ -27,8 +28,9 @@ const HeroSkills kHeroSkills[] = {
     {"corbel", "KameHitsugaya", "UltraOrochi", "cyan"},
     {"bruiser", "KameByakuya", "UltraGenki", "rose"},
     {"hound", "KameCifer", "UltimateSado", "gold"},
-    {"scrapper", "KameGrimmjow", "UltimateItachi", "green"},
-    {"sentry", "KameIkkaku", "UltimateCifer", "rose"},
+    {"scrapper", "KameGrimmjow", "UltimateItachi", "green", "PhiTieuGrimmjow"},
+    // The sentry's beam only paints its target: a warning, not a blow.
+    {"sentry", "FingerBeam", "UltimateCifer", "rose"},
     {"warden", "KameRenji", "HitsugayaUltimate", "gold"},
     {"wisp", "KameShinji", "UltraHashirama", "green"},
     {"fenvara", "KameAizen", "UltraDS", "rose"},
@@ -97,7 +99,7 @@ void RegisterAs(const std::string& name, const std::string& kind, const std::str
 
 const bool kRegistered = [] {
   for (const HeroSkills& h : kHeroSkills) {
-    RegisterAs(std::string("kiblast_") + h.hero, "KiBlast", h.colour);
+    RegisterAs(std::string("kiblast_") + h.hero, h.kiBlast, h.colour);
     RegisterAs(std::string("beam_") + h.hero, h.beam, h.colour);
     RegisterAs(std::string("ultimate_") + h.hero, h.ultimate, h.colour);
   }
