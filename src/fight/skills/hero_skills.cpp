@@ -32,7 +32,7 @@ const HeroSkills kHeroSkills[] = {
     // The sentry's beam only paints its target: a warning, not a blow.
     {"sentry", "FingerBeam", "UltimateCifer", "rose"},
     {"warden", "KameRenji", "HitsugayaUltimate", "gold"},
-    {"wisp", "KameShinji", "UltraHashirama", "green"},
+    {"wisp", "Kameha", "UltraHashirama", "green"},
     {"fenvara", "KameAizen", "UltraDS", "rose"},
     {"gorrum", "KameAizen2", "UltraSasuke", "green"},
     {"gristan", "KameSado", "UltraMinato", "green"},
@@ -52,7 +52,7 @@ const HeroSkills kHeroSkills[] = {
     {"oskel", "KameShinji", "UltraOrochi", "green"},
     {"pyrrax", "KameAizen", "UltraGenki", "gold"},
     {"quenna", "KameAizen2", "UltimateSado", "rose"},
-    {"rivan", "KameSado", "UltimateItachi", "cyan"},
+    {"rivan", "Kameha", "UltraBeamVegeto", "cyan"},
     {"ruskeld", "KameHashirama", "UltimateCifer", "green"},
     {"sayelle", "KameIshida", "HitsugayaUltimate", "rose"},
     {"seravelle", "SkillLighNight", "UltraHashirama", "green"},
