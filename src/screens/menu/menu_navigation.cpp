@@ -124,9 +124,10 @@ void MenuView::OnShop() {
   const bool guided = tutorialView && tutorialView->isTutorialRunning;
   if (guided) tutorialView->OnNextTutorial.Emit();
   GoTo(ViewIndex::ShopView);
-  // Without the roster in this build the menu stays; the campaign's pointer takes over from the roster's.
-  if (guided && !ScreenBuilt(ViewIndex::ShopView) && engine().store().GetInt("MenuStart", 0) == TutorialView1::kArmed)
-    ShowStartOverlay();
+  if (!guided || ScreenBuilt(ViewIndex::ShopView)) return;
+  // Without the roster in this build the menu stays: the roster's guide ends here and the campaign's takes over.
+  tutorialView->OnTutorialComplete();
+  if (engine().store().GetInt("MenuStart", 0) == TutorialView1::kArmed) ShowStartOverlay();
 }
 
 void MenuView::OnPlayerUI(int slot) {

@@ -65,12 +65,17 @@ void MenuView::Setup(const ViewParams* params) {
   data->UpdateDailyMission(static_cast<int>(ConfigDailyMissionRecord::TypeMission::LOGIN), 1);
   ConfigHeroData& heroes = Foundation::I().heroes();
   ConfigDataManager& tables = ConfigDataManager::I();
-  if (IsTutorialShop(heroes, tables, *data) && engine().store().GetInt(kMenuOverlay, 0) == TutorialView1::kArmed) {
+  engine::SettingsStore& store = engine().store();
+  // The first fight arms this screen's guide; the campaign's pointer comes with it, so that a new player is shown
+  // the way to the chapter map whatever else the menu offers first.
+  if (store.GetInt(kMenuOverlay, 0) == TutorialView1::kArmed && !store.HasKey(kStartOverlay))
+    store.SetInt(kStartOverlay, TutorialView1::kArmed);
+  if (IsTutorialShop(heroes, tables, *data) && store.GetInt(kMenuOverlay, 0) == TutorialView1::kArmed) {
     if (tutorialView) tutorialView->OnShow();
   } else if (!data->isCollectDailyGift()) {
     OpenDailyGift(true);
   }
-  if (data->CanUpgradeTalent() && data->GetTalentUpgradeCount() <= 0) engine().store().SetInt("PopupTalent", 1);
+  if (data->CanUpgradeTalent() && data->GetTalentUpgradeCount() <= 0) store.SetInt("PopupTalent", 1);
   CheckWinCache(*data);
   bool anyNew = false;
   for (int id = 0; id < heroes.Count() && !anyNew; ++id) anyNew = match.IsNewHero(id);
