@@ -52,7 +52,8 @@ void MenuView::Setup(const ViewParams* params) {
   match.player2(team[1]);
   match.player3(team[2]);
   const engine::Vec2 screen = engine::CanvasOf(engine()).size();
-  for (auto* part : {tfFight.get(), tfLeft.get(), tfRight.get()})
+  // On a 4:3 tablet the columns and the big button shrink, each about its own corner of the screen.
+  for (auto* part : {btnFight.get(), tfLeft.get(), tfRight.get()})
     if (part) part->scale = ThisPlatform::IsTablet(screen) ? engine::Vec2{0.8f, 0.8f} : engine::Vec2{1, 1};
   const bool talentsOpen = kTalentsGate.Open(match.GetTotalLevel());
   for (auto* image : {imgTalent.get(), imgTalent2.get()})

@@ -38,7 +38,8 @@ class MenuView final : public View {
       objStarterPack, objPackRemoveAds, objPackStarter;
   engine::Ref<engine::Text> txtDailyGift, txtBattlePassTarget, txtBattlePassProgress, txtStage;
   engine::Ref<engine::Image> imgBattlePassProgress, imgTalent, imgTalent2, imgpiggy;
-  engine::Ref<engine::Node> tfShop, tfSetting, tfRightUI, tfFight, tfLeft, tfRight, tfBottom, tfTitle, tfStage;
+  engine::Ref<engine::Node> tfShop, tfSetting, tfRightUI, tfFight, tfLeft, tfRight, tfBottom, tfTitle, tfStage,
+      btnFight;
   engine::Ref<TopUIMenu> topUI;
   engine::Ref<engine::Node> topBar;  // where the currency bar goes, once the screen is in a scene
   /// The quests slide panel, when this build has one.

@@ -53,6 +53,7 @@ void MenuView::Bind() {
   tfShop = layout->BindNode("btnShop");
   tfSetting = layout->BindNode("btnSetting");
   tfFight = layout->BindNode("tfFight");
+  btnFight = layout->BindNode("btnFight");
   tfLeft = layout->BindNode("tfLeft");
   tfRight = layout->BindNode("tfRight");
   tfRightUI = tfRight;
