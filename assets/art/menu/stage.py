@@ -50,3 +50,13 @@ def sprites():
         yield Sprite('pedestal_' + name, PW, PH, pedestal(c), pivot=[PX / PW, PY / PH])
     yield Sprite('title_streak', 430, 84, streak())
     yield Sprite('add_hero', 100, 100, add_hero())
+    yield from more_sprites()
+
+
+def shine():
+    """The light that sweeps across the big button now and then."""
+    return fill('M40,0 L78,0 L38,120 L0,120Z', grad((0, WHITE, 0), (.5, WHITE, .85), (1, WHITE, 0), across=True))
+
+
+def more_sprites():
+    yield Sprite('shine', 80, 120, shine())

@@ -13,6 +13,7 @@
 #include "screens/menu/menu_view.h"
 #include "ui/views/game_data.h"
 #include "ui/views/layout_template.h"
+#include "ui/widgets/menu_widgets.h"
 #include "ui/widgets/top_ui_menu.h"
 
 namespace skyrend {
@@ -54,6 +55,7 @@ void MenuView::Bind() {
   tfSetting = layout->BindNode("btnSetting");
   tfFight = layout->BindNode("tfFight");
   btnFight = layout->BindNode("btnFight");
+  if (engine::Node* shine = layout->BindNode("fightShine")) shine->Add<UIFlashFX>().Interval = 3;
   tfLeft = layout->BindNode("tfLeft");
   tfRight = layout->BindNode("tfRight");
   tfRightUI = tfRight;
