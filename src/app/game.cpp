@@ -11,6 +11,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/world/world_renderer.h"
 #include "fight/battle/battle_scene.h"
+#include "screens/menu/menu_backdrops.h"
 
 namespace skyrend {
 
@@ -22,8 +23,10 @@ void InstallGame(engine::Engine& engine) {
   engine::CanvasOf(engine);
   engine::LocalizationOf(engine);
   engine.RegisterScene(static_cast<int>(SceneIndex::BootScene), "BootScene", BuildBootScene);
-  engine.RegisterScene(static_cast<int>(SceneIndex::MenuScene), "MenuScene",
-                       [](engine::Scene&) { GameManager::I().OnLevelFinishedLoading(SceneIndex::MenuScene); });
+  engine.RegisterScene(static_cast<int>(SceneIndex::MenuScene), "MenuScene", [](engine::Scene& scene) {
+    BuildMenuBackdrops(scene);
+    GameManager::I().OnLevelFinishedLoading(SceneIndex::MenuScene);
+  });
   RegisterBattleScene(engine);
   ConnectBattleScreens();
   engine.LoadScene(static_cast<int>(SceneIndex::BootScene));
