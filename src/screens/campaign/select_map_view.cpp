@@ -152,6 +152,7 @@ campaign::Progress SelectMapView::ReadProgress() const {
 void SelectMapView::Setup(const ViewParams* params) {
   View::Setup(params);
   BuildOnce();
+  shownDif_ = 0;
   // Whatever led here, the levels of this map are fought as campaign fights, on the campaign's own selection.
   GameManager::I().gameMode = GameMode::VERSUS;
   GameManager::I().dif(0);
@@ -177,8 +178,9 @@ void SelectMapView::WalkedIn() {
 }
 
 void SelectMapView::OnSelectDif(int dif) {
-  GameManager& match = GameManager::I();
-  const int previous = match.dif();
+  // The difficulty last viewed, not the match's: showing a chapter's levels puts the match back on normal, yet
+  // switching the view back from hard must still lead to the normal target.
+  const int previous = shownDif_;
   if (dif == 1 && isLockedHard) {
     OnSelectDif(0);
     DialogManager::Show(DialogIndex::MessageDialog,
@@ -202,6 +204,7 @@ void SelectMapView::OnSelectDif(int dif) {
 
 void SelectMapView::ShowDifficulty(int dif) {
   GameManager::I().dif(dif);
+  shownDif_ = dif;
   if (imgButtonEasy) imgButtonEasy->SetSprite(dif == 0 ? "ui/tab_selected" : "ui/tab");
   if (imgButtonHard) {
     imgButtonHard->SetSprite(dif == 1 ? "ui/tab_selected" : "ui/tab");

@@ -87,6 +87,7 @@ class SelectMapView final : public View {
   engine::Tween entrance_, strip_;
   engine::Vec2 stripRest_;
   bool built_ = false;
+  int shownDif_ = 0;
 };
 
 }  // namespace skyrend
