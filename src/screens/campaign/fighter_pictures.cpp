@@ -58,4 +58,14 @@ std::string OpponentName(int fighterId) {
   return record ? record->name_show : "";
 }
 
+std::string OpponentSkin(int fighterId) {
+  const ConfigFighterRecord* record = Record(fighterId);
+  return record ? record->skin_name : "";
+}
+
+std::string FighterRig() {
+  const CharacterInfo* first = Hero(0);
+  return first ? first->skeletonAsset : "";
+}
+
 }  // namespace skyrend::fighter_pictures

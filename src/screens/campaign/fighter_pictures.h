@@ -17,6 +17,10 @@ std::string HeroPortrait(engine::Engine& engine, int heroId);
 std::string HeroName(int heroId);
 std::string OpponentPortrait(engine::Engine& engine, int fighterId);
 std::string OpponentName(int fighterId);
+/// The skin an opponent record wears; empty for an unknown record.
+std::string OpponentSkin(int fighterId);
+/// The rig every fighter stands on.
+std::string FighterRig();
 
 }  // namespace fighter_pictures
 }  // namespace skyrend
