@@ -218,8 +218,8 @@ TEST_F(Campaign, TheVersusScreenLeavesForTheBattleThreeAndAHalfSecondsInAndAnnou
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->isBoss);
   EXPECT_FALSE(view->objVS->activeSelf());
-  EXPECT_FALSE(view->heroUI[1]->node().parent()->activeSelf());
-  EXPECT_TRUE(view->heroUI[2]->node().parent()->activeSelf());
+  EXPECT_FALSE(view->layout->FindNode("heroSlot1")->activeSelf());
+  EXPECT_TRUE(view->layout->FindNode("heroSlot2")->activeSelf());
   Seconds(3.3);
   EXPECT_TRUE(view->bossSkeleton->activeSelf());
   EXPECT_FALSE(view->entered());
