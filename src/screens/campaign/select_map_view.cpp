@@ -175,6 +175,14 @@ void SelectMapView::WalkedIn() {
   LoadUIView::I().EndLoadView();
   OnSelectDif(GameManager::I().dif());
   PlayEntrance();
+  StartRoutine(FocusWhenLaidOut());
+}
+
+// A screen just walked in has not been laid out at its place yet: the lists scroll once it has.
+engine::Routine SelectMapView::FocusWhenLaidOut() {
+  co_await engine::NextFrame();
+  FocusLevelMap();
+  FocusChapterCard();
 }
 
 void SelectMapView::OnSelectDif(int dif) {

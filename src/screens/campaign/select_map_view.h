@@ -8,6 +8,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
+#include "engine/routine/routine.h"
 #include "engine/tween/tweens.h"
 #include "screens/campaign/campaign_rules.h"
 #include "ui/views/view.h"
@@ -78,6 +79,7 @@ class SelectMapView final : public View {
   void BindLevelMaps();
   void ShowDifficulty(int dif);
   void ShowChapterList(int dif);
+  engine::Routine FocusWhenLaidOut();
   void FocusLevelMap();
   void FocusChapterCard();
   void PlayEntrance();
