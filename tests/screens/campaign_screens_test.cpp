@@ -197,9 +197,10 @@ TEST_F(Campaign, AReplayFromTheBattlePreviewsAndFightsTheLevelWonNotTheNextOne) 
   Seconds(0.5);
   auto* dialog = Top<BoosterDialog>();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(dialog->txtLevel->text, "Level 1-4");
-  dialog->OnNext();
   const NPCLevelNode& foes = ConfigDataManager::I().configBattleMap->npcLevelGroups[0].npcLevelNodes[3];
+  EXPECT_EQ(dialog->txtLevel->text, "Level 1-4");
+  EXPECT_EQ(dialog->foeNames[0]->text, ConfigDataManager::I().configFighterNPC->records[foes.npc].name_show);
+  dialog->OnNext();
   EXPECT_EQ(match().LevelSelected(), 3);
   EXPECT_EQ(match().npc(), foes.npc);
   EXPECT_EQ(match().defaultViewIndex, ViewIndex::PrepareFightView);

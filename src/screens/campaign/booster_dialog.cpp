@@ -189,9 +189,23 @@ void BoosterDialog::ShowPreview() {
   if (txtLifeSpend) txtLifeSpend->Set(fmt::format("{}", LifeSpend));
 }
 
-void BoosterDialog::ShowOpponents() {
+// A campaign level shows its own three from the table: after a fight the match still holds whom the fight last
+// put in, and the level asked for may be the next one or the one to replay.
+std::array<int, 3> BoosterDialog::PreviewOpponents() const {
   GameManager& match = GameManager::I();
-  const int foes[] = {match.npc(), match.npc2, match.npc3};
+  std::array<int, 3> foes{match.npc(), match.npc2, match.npc3};
+  if (match.gameMode != GameMode::VERSUS) return foes;
+  auto [level, map] = PreviewLevel();
+  const auto& groups = ConfigDataManager::I().configBattleMap->npcLevelGroups;
+  if (map < 0 || map >= static_cast<int>(groups.size()) || level < 0 ||
+      level >= static_cast<int>(groups[map].npcLevelNodes.size()))
+    return foes;
+  const NPCLevelNode& node = groups[map].npcLevelNodes[level];
+  return {node.npc, node.npc2, node.npc3};
+}
+
+void BoosterDialog::ShowOpponents() {
+  const std::array<int, 3> foes = PreviewOpponents();
   for (int k = 0; k < 3; ++k) {
     if (foePortraits[k]) foePortraits[k]->SetSprite(fighter_pictures::OpponentPortrait(engine(), foes[k]));
     if (foeNames[k]) foeNames[k]->Set(fighter_pictures::OpponentName(foes[k]));

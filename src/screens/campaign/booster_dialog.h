@@ -49,6 +49,7 @@ class BoosterDialog final : public BaseDialog {
   /// The level being previewed: the one to replay when a replay is asked for, else the selection.
   std::pair<int, int> PreviewLevel() const;
   void ShowPreview();
+  std::array<int, 3> PreviewOpponents() const;
   void ShowOpponents();
   void ShowTeam();
   void ShowHardLock(bool won);
