@@ -19,6 +19,7 @@
 #include "screens/campaign/fighter_pictures.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_params.h"
+#include "ui/heroes/hero_cells.h"
 #include "ui/views/game_data.h"
 #include "ui/views/layout_template.h"
 #include "ui/views/view_manager.h"
@@ -77,6 +78,13 @@ void BoosterDialog::Bind() {
     foePortraits[k] = layout->Bind<engine::Image>(fmt::format("foe{}", k));
     foeNames[k] = BindText(fmt::format("txtFoe{}", k), "");
     heroPortraits[k] = layout->Bind<engine::Image>(fmt::format("hero{}", k));
+    if (engine::Node* cell = layout->BindNode(fmt::format("heroCell{}", k))) {
+      CharacterItem& item = cell->Add<CharacterItem>();
+      item.img_fighter = heroPortraits[k].get();
+      item.imgBackground = layout->Bind<engine::Image>(fmt::format("heroBg{}", k));
+      item.imgRank = layout->Bind<engine::Image>(fmt::format("heroRank{}", k));
+      teamCells[k] = &item;
+    }
     const auto type = static_cast<BoosterType>(k);
     OnClick(fmt::format("btnBuy{}", boosters[k]), [this, type] { AdsBoost(type); });
   }
@@ -216,9 +224,17 @@ void BoosterDialog::ShowTeam() {
   GameManager& match = GameManager::I();
   const int team[] = {match.player(), match.player2(), match.player3()};
   for (int k = 0; k < 3; ++k) {
-    if (!heroPortraits[k]) continue;
-    heroPortraits[k]->node().SetActive(team[k] >= 0);
-    if (team[k] >= 0) heroPortraits[k]->SetSprite(fighter_pictures::HeroPortrait(engine(), team[k]));
+    if (CharacterItem* cell = teamCells[k].get()) {
+      for (engine::Image* part : {cell->img_fighter.get(), cell->imgRank.get()})
+        if (part) part->node().SetActive(team[k] >= 0);
+      if (team[k] >= 0)
+        cell->ShowData(team[k]);
+      else if (cell->imgBackground)
+        cell->imgBackground->SetSprite("ui/panel_well");  // an empty slot
+    }
+    // A hero not yet painted keeps a face in its cell rather than a missing picture.
+    if (heroPortraits[k] && team[k] >= 0)
+      heroPortraits[k]->SetSprite(fighter_pictures::HeroPortrait(engine(), team[k]));
   }
 }
 

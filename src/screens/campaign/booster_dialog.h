@@ -14,6 +14,8 @@
 
 namespace skyrend {
 
+class CharacterItem;
+
 /// The last stop before a campaign, tournament or boss fight: the level or round about to be fought and its three
 /// opponents, the difficulty (hard once the level was won on normal), the first win's rewards, the team, the three
 /// boosters with the buying of missing ones, and the lives it costs. Play pays the entry and starts the match.
@@ -33,6 +35,7 @@ class BoosterDialog final : public BaseDialog {
   std::array<engine::Ref<engine::Image>, 3> foePortraits, heroPortraits;
   std::array<engine::Ref<engine::Text>, 3> foeNames;
   std::array<engine::Ref<engine::Text>, 3> boosterPrices;
+  std::array<engine::Ref<CharacterItem>, 3> teamCells;
 
   void Bind() override;
   void Setup(const DialogParams* params) override;
