@@ -109,6 +109,18 @@ TEST_F(Campaign, WonLevelsLightTheRoadAndMoveTheMarker) {
   EXPECT_FALSE(group.levelNodes[4]->txtLevel->node().activeSelf());
 }
 
+TEST_F(Campaign, AnArmedHintDarkensAllButTheFirstLevelUntilItIsChosen) {
+  engine.store().SetInt("SelectLevel_1", 1);
+  SelectMapView& map = ShowMap();
+  SelectLevelGroup& group = *map.mapLevels[0];
+  EXPECT_EQ(engine.store().GetInt("SelectLevel_1", 0), 2);
+  EXPECT_TRUE(group.objTutorial->activeSelf());
+  ASSERT_NE(OpenLevel(map, 0), nullptr);
+  EXPECT_EQ(engine.store().GetInt("SelectLevel_1", 0), 3);
+  EXPECT_FALSE(group.objTutorial->activeSelf());
+  EXPECT_FALSE(group.levelNodes[1]->imgNote->interactable);  // still locked, as its flags say
+}
+
 TEST_F(Campaign, ALevelChosenFixesItsOpponentsAndPlayPaysFiveTagsAndGoesToTheVersusScreen) {
   SelectMapView& map = ShowMap();
   BoosterDialog* dialog = OpenLevel(map, 0);

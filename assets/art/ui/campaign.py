@@ -91,6 +91,16 @@ def vs_burst():
     return body + inked(shard, grad('#fff27a', '#ff7a1a'), 5) + fill(star(30, 12, 4, 60, 40), WHITE, .7)
 
 
+def hand():
+    """A white glove pointing down at what to press."""
+    p = Part()
+    p.shape('M-8,-40 Q-8,-48 0,-48 Q8,-48 8,-40 L8,6 L-8,6Z', WHITE, depth=3)
+    p.shape('M-24,-6 Q-26,-22 -12,-20 L22,-20 Q32,-20 30,-6 L28,18 Q26,32 10,32 L-8,32 Q-24,32 -24,16Z', WHITE,
+            line('M-10,-20 L-10,-6 M4,-20 L4,-6 M18,-20 L18,-6', '#9aa6d0', 2.5), 5)
+    p.shape(box(-22, 30, 48, 14, 4), '#5a7cff', depth=2)
+    return at(40, 52, p.alone(), 1, 180)
+
+
 def back_arrow():
     p = Part().shape('M-26,0 L2,-26 L2,-11 L26,-11 L26,11 L2,11 L2,26Z', WHITE, depth=3)
     return at(36, 36, p.alone())
@@ -108,3 +118,4 @@ def sprites():
     yield Sprite('foe_unknown', 128, 128, stranger())
     yield Sprite('vs_burst', 220, 180, vs_burst())
     yield Sprite('icon_back', 72, 72, back_arrow())
+    yield Sprite('hand_point', 80, 104, hand())
