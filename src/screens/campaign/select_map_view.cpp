@@ -166,6 +166,7 @@ void SelectMapView::Setup(const ViewParams* params) {
   isLockedHard = data.MapCurrent() < 1;
   SetActive(objLockHard.get(), isLockedHard);
   SetActive(btnShopHero.get(), engine::Templates::Has("ui/View/ShopView"));
+  SetActive(tfBack.get(), BackTarget() != ViewIndex::None);
 }
 
 void SelectMapView::WalkedIn() {
@@ -321,9 +322,18 @@ void SelectMapView::OnShopHero() {
   LoadUIView::I().StartoadView([] { ViewManager::SwitchView(ViewIndex::ShopView); });
 }
 
+// Back leads to the mode screen; a build that has none yet goes to the main menu, and one with neither stays here
+// rather than leave the player on an empty screen.
+ViewIndex SelectMapView::BackTarget() {
+  if (engine::Templates::Has("ui/View/SelectModeView")) return ViewIndex::SelectModeView;
+  return engine::Templates::Has("ui/View/MenuView") ? ViewIndex::MenuView : ViewIndex::None;
+}
+
 void SelectMapView::OnBack() {
+  const ViewIndex to = BackTarget();
+  if (to == ViewIndex::None) return;
   AudioManager::I().PlaySound(MenuSoundIndex::BACK);
-  LoadUIView::I().StartoadView([] { ViewManager::SwitchView(ViewIndex::SelectModeView); });
+  LoadUIView::I().StartoadView([to] { ViewManager::SwitchView(to); });
 }
 
 // The map drops in from above and the chapter strip rises from below.

@@ -84,6 +84,8 @@ class SelectMapView final : public View {
   void FocusChapterCard();
   void PlayEntrance();
   campaign::Progress ReadProgress() const;
+  /// Where Back leads; None when this build has no screen to go back to.
+  static ViewIndex BackTarget();
 
   std::vector<engine::Connection> clicks_;
   engine::Tween entrance_, strip_;
