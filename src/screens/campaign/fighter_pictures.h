@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -12,6 +13,7 @@ namespace skyrend {
 namespace fighter_pictures {
 
 constexpr const char* kStranger = "ui/foe_unknown";
+constexpr size_t kStrangers = 6;  // the cloaks a stranger comes in, "ui/foe_unknown_0" onwards
 
 std::string HeroPortrait(engine::Engine& engine, int heroId);
 std::string HeroName(int heroId);
