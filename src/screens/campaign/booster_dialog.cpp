@@ -12,6 +12,7 @@
 #include "engine/locale/localization.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/store/settings_store.h"
 #include "engine/templates/templates.h"
 #include "fight/battle/in_game_manager.h"
 #include "screens/campaign/buy_booster_dialog.h"
@@ -103,6 +104,7 @@ void BoosterDialog::Bind() {
   objLayoutReward = layout->BindNode("rewards");
   objLifeSpend = layout->BindNode("lifeSpend");
   OnClick("btnPlay", [this] { OnNext(); });
+  handPlay = layout->BindNode("handPlay");
   OnClick("btnClose", [this] { OnBack(); });
 }
 
@@ -137,6 +139,25 @@ void BoosterDialog::WalkIn() {
   ShowPreview();
   ShowOpponents();
   ShowTeam();
+  StartGuide();
+}
+
+// The dialog's guide points at play, once: it is done as soon as it shows, and play ends it.
+void BoosterDialog::StartGuide() {
+  engine::SettingsStore& store = engine().store();
+  if (store.GetInt(kGuideKey, 0) != 1 || !handPlay) return;
+  store.SetInt(kGuideKey, 2);
+  handPlay->SetActive(true);
+  handTween_.Kill();
+  handTween_ = engine::Tweens::In(engine())
+                   .Scale(*handPlay, {1.12f, 1.12f}, 0.45f)
+                   .SetEase(engine::Ease::InOutSine)
+                   .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void BoosterDialog::EndGuide() {
+  handTween_.Kill();
+  if (handPlay) handPlay->SetActive(false);
 }
 
 std::pair<int, int> BoosterDialog::PreviewLevel() const {
@@ -290,6 +311,7 @@ bool BoosterDialog::PayEntry() {
 }
 
 void BoosterDialog::OnNext() {
+  EndGuide();
   AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
   if (!PayEntry()) return;
   DialogManager::Hide(*this);

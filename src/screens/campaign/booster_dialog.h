@@ -25,11 +25,14 @@ class BoosterDialog final : public BaseDialog {
   static constexpr const char* nameRound[] = {"Tournament.Round", "Tournament.Quarter", "Tournament.Semi",
                                               "Tournament.Final"};
 
+  /// The stored key of the dialog's guide, armed by the tutorial fight.
+  static constexpr const char* kGuideKey = "BoosterDialog";
+
   int LifeSpend = 5;
   std::array<engine::Ref<engine::Node>, 3> objButtons, objTicks;
   std::array<engine::Ref<engine::Toggle>, 2> togleMode;
   engine::Ref<engine::Node> spinHard, objInfoStar, objRewardHero, objRewardCoin, objRewardGem, objLabelReward,
-      objLayoutReward, objLifeSpend;
+      objLayoutReward, objLifeSpend, handPlay;
   engine::Ref<engine::Text> txtLevel, txtLifeSpend, txtRewardCoin, txtRewardGem, txtRewardHero, txtBoosterDMG,
       txtBoosterHp;
   std::array<engine::Ref<engine::Image>, 3> foePortraits, heroPortraits;
@@ -56,6 +59,8 @@ class BoosterDialog final : public BaseDialog {
   void ShowOpponents();
   void ShowTeam();
   void ShowHardLock(bool won);
+  void StartGuide();
+  void EndGuide();
   bool PayEntry();
   void StartFromResult();
 
@@ -63,7 +68,7 @@ class BoosterDialog final : public BaseDialog {
   std::array<int, 3> copiedOpponents_{-1, -1, -1};
   std::optional<bool> hardWon_;
   std::vector<engine::Connection> clicks_;
-  engine::Tween lockTween_;
+  engine::Tween lockTween_, handTween_;
 };
 
 }  // namespace skyrend

@@ -12,6 +12,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/node.h"
+#include "engine/store/settings_store.h"
 #include "engine/templates/templates.h"
 #include "screens/campaign/select_level_group.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -177,6 +178,36 @@ void SelectMapView::WalkedIn() {
   OnSelectDif(GameManager::I().dif());
   PlayEntrance();
   StartRoutine(FocusWhenLaidOut());
+  StartGuide();
+}
+
+// The campaign's first guide: a hand on the first chapter's card. It counts as done as soon as it shows, so leaving
+// never replays it; choosing the chapter hands over to the first level's hint.
+void SelectMapView::StartGuide() {
+  engine::SettingsStore& store = engine().store();
+  if (store.GetInt(kGuideKey, 0) != 1 || mapScrollItems.empty() || !mapScrollItems[0]) return;
+  store.SetInt(kGuideKey, 2);
+  guideRunning_ = true;
+  engine::Node& card = mapScrollItems[0]->node();
+  card.scale = {1.1f, 1.1f};
+  if (engine::Node* hand = card.FindDeep("hand")) {
+    hand->SetActive(true);
+    guideHand_.Kill();
+    guideHand_ = engine::Tweens::In(engine())
+                     .Scale(*hand, {1.12f, 1.12f}, 0.45f)
+                     .SetEase(engine::Ease::InOutSine)
+                     .SetLoops(-1, engine::LoopType::Yoyo);
+  }
+}
+
+void SelectMapView::EndGuide() {
+  if (!guideRunning_) return;
+  guideRunning_ = false;
+  guideHand_.Kill();
+  if (mapScrollItems.empty() || !mapScrollItems[0]) return;
+  engine::Node& card = mapScrollItems[0]->node();
+  card.scale = {1, 1};
+  if (engine::Node* hand = card.FindDeep("hand")) hand->SetActive(false);
 }
 
 // A screen just walked in has not been laid out at its place yet: the lists scroll once it has.
@@ -288,6 +319,10 @@ void SelectMapView::SelectMap(MapScrollItem& entry) {
   if (!entry.isLocked() && DataManager::I().MapCurrent() >= entry.mapId) {
     AudioManager::I().StopMusic();
     MapSelected(entry.mapId);
+    if (guideRunning_) {
+      EndGuide();
+      engine().store().SetInt("SelectLevel_1", 1);
+    }
     OnGotoMap(entry.mapId);
     return;
   }
@@ -327,6 +362,11 @@ void SelectMapView::OnShopHero() {
 ViewIndex SelectMapView::BackTarget() {
   if (engine::Templates::Has("ui/View/SelectModeView")) return ViewIndex::SelectModeView;
   return engine::Templates::Has("ui/View/MenuView") ? ViewIndex::MenuView : ViewIndex::None;
+}
+
+void SelectMapView::WalkedOut() {
+  View::WalkedOut();
+  EndGuide();
 }
 
 void SelectMapView::OnBack() {

@@ -45,6 +45,8 @@ class SelectMapView final : public View {
   bool isLockedHard = true;
   /// Whether the map has chosen a chapter in this run; before, the selection holds nothing chosen yet.
   static inline bool selectionChosen = false;
+  /// The stored key of the map's guide, armed by the tutorial fight.
+  static constexpr const char* kGuideKey = "SelectMapView";
 
   std::vector<engine::Ref<MapScrollItem>> mapScrollItems;
   std::vector<engine::Ref<SelectLevelGroup>> mapLevels;
@@ -62,6 +64,7 @@ class SelectMapView final : public View {
   void Bind() override;
   void Setup(const ViewParams* params) override;
   void WalkedIn() override;
+  void WalkedOut() override;
   void OnBack() override;
 
   void OnSelectDif(int dif);
@@ -75,6 +78,8 @@ class SelectMapView final : public View {
 
  private:
   void BuildOnce();
+  void StartGuide();
+  void EndGuide();
   void BindChapters();
   void BindLevelMaps();
   void ShowDifficulty(int dif);
@@ -91,6 +96,8 @@ class SelectMapView final : public View {
   engine::Tween entrance_, strip_;
   engine::Vec2 stripRest_;
   bool built_ = false;
+  bool guideRunning_ = false;
+  engine::Tween guideHand_;
   int shownDif_ = 0;
 };
 
