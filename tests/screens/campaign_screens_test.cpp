@@ -189,7 +189,8 @@ TEST_F(Campaign, TooFewGemsOpensTheShortageMessageOverTheStillOpenPurchase) {
   EXPECT_EQ(buy->txtCostGem->text, "140");
   buy->OnGem();
   Seconds(0.5);
-  EXPECT_NE(Top<MessageWithOptionDialog>(), nullptr);
+  EXPECT_NE(Top<BaseDialog>(), buy);  // the shortage message stands over the purchase, which stays open
+  EXPECT_EQ(DialogManager::I().dialogStack.size(), 2u);
   EXPECT_EQ(data().diamond(), 139);
   EXPECT_FALSE(match().BoostPower);
 }
