@@ -6,6 +6,7 @@
 #include "engine/locale/localization.h"
 #include "engine/templates/templates.h"
 #include "playtest.h"
+#include "screens/campaign/buy_booster_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_params.h"
 #include "ui/rewards/reward_params.h"
@@ -56,6 +57,8 @@ std::shared_ptr<skyrend::DialogParams> TypicalParams(Game& game, DialogIndex id)
     }
     case DialogIndex::PopupIAP:
       return std::make_shared<skyrend::PopupIapParams>(skyrend::PopupIapParams::PACKS);
+    case DialogIndex::BuyBoosterDialog:
+      return std::make_shared<skyrend::BuyBoosterParams>();
     case DialogIndex::PopupShowReward: {
       auto params = std::make_shared<skyrend::RewardParams>();
       params->OnGecCommonData(skyrend::GameManager::I(), game.engine().store(), game.engine().random());
