@@ -10,16 +10,9 @@
 #include "engine/core/ref.h"
 #include "engine/tween/tweens.h"
 #include "ui/dialogs/base_dialog.h"
+#include "ui/dialogs/booster_dialog_params.h"
 
 namespace skyrend {
-
-/// What a result screen asks of the pre-battle dialog: back to the chapter map, the same level again, or the next.
-struct BoosterDialogParams : DialogParams {
-  enum class EType { WORLDMAP = 0, REPLAY = 1, NEXT = 2 };
-  EType eType = EType::WORLDMAP;
-  bool isBackToWorldMap = false;
-  int PrevLevel = 0, PrevMap = 0;
-};
 
 /// The last stop before a campaign, tournament or boss fight: the level or round about to be fought and its three
 /// opponents, the difficulty (hard once the level was won on normal), the first win's rewards, the team, the three
