@@ -239,6 +239,9 @@ void PopupWin::SetRewardButtons(bool live) {
 
 void PopupWin::ShowActions(bool shown) {
   if (actions) actions->SetActive(shown);
+  // The roster is offered once the game has it.
+  if (engine::Node* roster = layout->FindNode("btnUpgrade"))
+    roster->SetActive(results::HasView(static_cast<int>(ViewIndex::ShopView)));
   if (rewardButtons) rewardButtons->SetActive(!shown);
 }
 
