@@ -91,13 +91,6 @@ def vs_burst():
     return body + inked(shard, grad('#fff27a', '#ff7a1a'), 5) + fill(star(30, 12, 4, 60, 40), WHITE, .7)
 
 
-def video():
-    """A clapperboard with a play mark: watch a video for it."""
-    p = Part().shape(box(-26, -10, 52, 34, 4), WHITE, fill('M-6,-2 L10,7 L-6,16Z', INK), 4)
-    p.shape('M-28,-14 L24,-28 L27,-18 L-25,-4Z', WHITE, fill('M-18,-12 L-10,-22 L-4,-23 L-12,-13Z M0,-17 L8,-27 L14,-28 L6,-18Z', INK), 3)
-    return at(36, 38, p.alone())
-
-
 def back_arrow():
     p = Part().shape('M-26,0 L2,-26 L2,-11 L26,-11 L26,11 L2,11 L2,26Z', WHITE, depth=3)
     return at(36, 36, p.alone())
@@ -115,4 +108,3 @@ def sprites():
     yield Sprite('foe_unknown', 128, 128, stranger())
     yield Sprite('vs_burst', 220, 180, vs_burst())
     yield Sprite('icon_back', 72, 72, back_arrow())
-    yield Sprite('icon_video', 72, 72, video())

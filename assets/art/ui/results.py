@@ -1,5 +1,5 @@
 """The battle's results: the glory behind a win, confetti, the defeat banner, the countdown ring and the action
-icons (home, replay, next, heroes, conversion, revive); the video icon is the campaign's."""
+icons (video, home, replay, next, heroes, conversion, revive); every screen's video button takes its icon here."""
 from lib.cel import Part
 from lib.paint import CYAN, GOLD, GREEN, INK, RED, WHITE, at, fill, grad, inked, line
 from lib.shapes import box, oval, polar, poly, twinkle
@@ -27,6 +27,13 @@ def defeat_ribbon():
     end = inked(RIBBON_END, grad('#4a5a9c', '#24285c'), 10) + inked('M218,70 L272,54 L220,40Z', '#141838', 8)
     trim = line('M-280,-21 Q0,-51 280,-21 M-280,47 Q0,18 280,47', '#a8b8e8', 6)
     return end + at(0, 0, end, flip=-1) + slab(RIBBON, '#7c8ccc', '#3c4890', 8, trim, ink=12)
+
+
+def clapper():
+    p = Part().shape(box(-26, -10, 52, 36, 5), '#f4f4ff', fill('M-6,-2 L12,8 L-6,18Z', GREEN), 4)
+    board = 'M-28,-14 L24,-30 L28,-18 L-24,-2Z'
+    stripes = fill('M-18,-17 L-8,-20 L-4,-8 L-14,-5Z M2,-23 L12,-26 L16,-14 L6,-11Z', INK)
+    return p.shape(board, '#f4f4ff', stripes, 2).alone()
 
 
 def home():
@@ -80,7 +87,7 @@ def confetti(c, w, h, bend):
 CONFETTI = (('#ff4f9a', 16, 7, 4), (GOLD, 12, 12, 0), (CYAN, 18, 6, -4), (GREEN, 14, 8, 3), (WHITE, 10, 6, 0),
             ('#b88cff', 16, 8, -3))
 
-ICONS = {'home': home, 'replay': replay, 'next': next_arrow, 'heroes': heroes, 'convert': convert,
+ICONS = {'video': clapper, 'home': home, 'replay': replay, 'next': next_arrow, 'heroes': heroes, 'convert': convert,
          'revive': revive}
 
 
