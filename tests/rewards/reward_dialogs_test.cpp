@@ -7,6 +7,7 @@
 #include "core/foundation/foundation.h"
 #include "core/match/game_manager.h"
 #include "core/services/ads_manager.h"
+#include "engine/canvas/selectable.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/node.h"
 #include "rewards/chests/popup_show_card_hero.h"
@@ -206,6 +207,27 @@ TEST_F(Rewards, AHeroCardCannotBeClosedBeforeItOpensAndPaysOnce) {
   Seconds(0.5);
   EXPECT_TRUE(DialogManager::I().ShownNames().empty());
   EXPECT_EQ(data().GetFragment(2), before + 3);
+}
+
+TEST_F(Rewards, AWatchedVideoDoublesAHeroCardOnceOnly) {
+  WatchVideos();
+  auto params = std::make_shared<PopupShowCardHeroParams>();
+  params->ID = 3;
+  params->value = 4;
+  params->isX2 = true;
+  const int before = data().GetFragment(3);
+  DialogManager::Show(DialogIndex::PopupShowCardHero, params);
+  auto* dialog = Top<PopupShowCardHero>();
+  ASSERT_NE(dialog, nullptr);
+  Seconds(2);
+  ASSERT_TRUE(Shown(*dialog, "btnVideoX2"));
+  dialog->OnX2();
+  Seconds(0.5);
+  dialog->OnX2();  // spent: the button no longer answers
+  Seconds(0.5);
+  EXPECT_EQ(data().GetFragment(3), before + 8);
+  EXPECT_EQ(TextOf(*dialog, "txtHeroValue"), "x8");
+  EXPECT_FALSE(dialog->layout->Bind<engine::Button>("btnVideoX2")->interactable);
 }
 
 TEST_F(Rewards, AChestsCardsFollowTheirBuilders) {
