@@ -210,7 +210,7 @@ void PopupWin::ChooseRewards() {
 
 void PopupWin::ShowMultiplier() {
   const bool tutorial = GameManager::I().isTutorial;
-  CoinMultiplier offer = tutorial ? CoinMultiplier{"X2", kTutorialMultiplier} : OfferedMultiplier(isFirstWin, countWin);
+  CoinMultiplier offer = tutorial ? CoinMultiplier{"x2", kTutorialMultiplier} : OfferedMultiplier(isFirstWin, countWin);
   if (txtNext) txtNext->Set(offer.label);
   if (txtXCoin) txtXCoin->Set(std::to_string(coinReward * offer.factor));
 }
