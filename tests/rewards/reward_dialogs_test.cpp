@@ -284,5 +284,31 @@ TEST_F(Rewards, NoThanksAtProgressTwoLeadsOnWithThePlainCoinsWhenNoVideoIsThere)
   EXPECT_TRUE(data().GetCompletedLevel(1, 0, 0));
 }
 
+TEST_F(Rewards, AReplayedLevelOffersTenfoldCoinsAndNoGems) {
+  GameManager& match = GameManager::I();
+  data().SetCompletedLevel(3, 0, 0);
+  match.selection = {3, 0};
+  const int gems = data().diamond();
+  auto* win = ViewManager::I().ShowWin()->Get<PopupWin>();
+  EXPECT_EQ(win->layout->Bind<engine::Text>("txtNext")->text, "X10");
+  EXPECT_EQ(win->coinReward, match.GetCoinReward(3, 0));
+  EXPECT_EQ(win->coinReward, (1500 + 3 * 200) / 10);
+  EXPECT_FALSE(win->layout->FindNode("objGemReward")->activeSelf());
+  Seconds(2);
+  EXPECT_EQ(data().diamond(), gems);
+}
+
+// A boss level asks for a rating once the stars are in; the win still counts towards the next sale.
+TEST_F(Rewards, ABossLevelWinEndsOnTheRatingRequest) {
+  GameManager::I().selection = {4, 0};
+  auto* win = ViewManager::I().ShowWin()->Get<PopupWin>();
+  Seconds(2);
+  win->OnNoThank();
+  Seconds(4);
+  EXPECT_EQ(DialogManager::I().ShownNames(), std::vector<std::string>{"RatingDialog"});
+  EXPECT_EQ(engine.store().GetInt("popupwin.counter"), 1);
+  EXPECT_EQ(data().GetStarLevel(4, 0, 0, 0), 1);
+}
+
 }  // namespace
 }  // namespace skyrend::testing
