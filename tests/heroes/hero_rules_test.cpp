@@ -79,3 +79,20 @@ TEST(HeroRules, PricesFollowTheRank) {
 
 }  // namespace
 }  // namespace skyrend
+
+namespace skyrend {
+namespace {
+
+TEST(TalentRoulette, ATurnSlowsOntoItsTargetAndLastsAsLongAsTheBoardPromises) {
+  for (int target : {0, 4, 8}) {
+    const std::vector<RouletteBeat> beats = RouletteBeats({}, target);
+    float seconds = 1;  // the result stays up a second before the board is free again
+    for (const RouletteBeat& beat : beats) seconds += beat.wait;
+    EXPECT_NEAR(seconds, 11.62f + 0.12f * static_cast<float>(target + 1), 0.01f) << target;
+    EXPECT_EQ(beats.back().lit, target);
+    EXPECT_EQ(beats[beats.size() - 7].lit, target);  // the slow lap ends on it before the blinks
+  }
+}
+
+}  // namespace
+}  // namespace skyrend

@@ -55,6 +55,7 @@ std::shared_ptr<skyrend::DialogParams> TypicalParams(Game& game, DialogIndex id)
     case DialogIndex::PopupIAP:
       return std::make_shared<skyrend::PopupIapParams>(skyrend::PopupIapParams::PACKS);
     default:
+      if (const ParamsMaker* typical = FindTypicalParams(id)) return (*typical)(game);
       return nullptr;
   }
 }
@@ -77,6 +78,8 @@ bool ShowPopup(Game& game, const std::string& name) {
     skyrend::ViewManager::I().ShowLose();
   else if (name == "PopupRevive")
     skyrend::ViewManager::I().ShowRevive();
+  else if (const auto* show = FindPopup(name))
+    (*show)(game);
   else
     return false;
   return true;

@@ -88,3 +88,29 @@ std::string TalentShown(ETalent talent, float value) {
 OfferKind FragmentOfferKind(int offer) { return offer == 1 || offer == 2 ? OfferKind::Gems : OfferKind::Video; }
 
 }  // namespace skyrend
+
+namespace skyrend {
+
+std::vector<RouletteBeat> RouletteBeats(const RouletteSettings& s, int target) {
+  const int n = std::max(s.cells, 1);
+  const float d = (s.spinMaxTime - s.spinMinTime) / static_cast<float>(n);
+  std::vector<RouletteBeat> beats{{0, s.spinMaxTime}};
+  int lit = 0;
+  auto step = [&](float wait) {
+    lit = (lit + 1) % n;
+    beats.push_back({lit, wait});
+  };
+  for (int i = 1; i < n; ++i) step(s.spinMaxTime - static_cast<float>(i) * d);
+  // Full laps; the last one stops early, on the target.
+  bool landed = false;
+  for (int lap = 1; lap <= s.maxRound && !landed; ++lap)
+    for (int k = 0; k < n && !landed; ++k) {
+      step(s.spinMinTime);
+      landed = lap == s.maxRound && lit == target;
+    }
+  for (int j = 0; j < n; ++j) step(s.spinMinTime + static_cast<float>(j) * d);
+  for (int blink = 0; blink < 6; ++blink) beats.push_back({blink % 2 ? target : -1, s.spinMinTime});
+  return beats;
+}
+
+}  // namespace skyrend

@@ -61,3 +61,21 @@ enum class OfferKind { Video = 0, Coins = 1, Gems = 2 };
 OfferKind FragmentOfferKind(int offer);
 
 }  // namespace skyrend
+
+namespace skyrend {
+
+/// One beat of the talent roulette: which cell is lit (-1 none) and how long that lasts.
+struct RouletteBeat {
+  int lit = -1;
+  float wait = 0;
+};
+struct RouletteSettings {
+  int cells = 9;
+  float spinMaxTime = 0.5f;
+  float spinMinTime = 0.12f;
+  int maxRound = 5;
+};
+/// The whole turn, beat by beat: it speeds up, runs full laps, slows down onto the target and blinks there.
+std::vector<RouletteBeat> RouletteBeats(const RouletteSettings& settings, int target);
+
+}  // namespace skyrend
