@@ -112,7 +112,16 @@ def talent_cell(lit):
     return inked(d, grad(top, bottom), 5) + line('M0,-44 L38,-22 L38,22 L0,44 L-38,22 L-38,-22Z', WHITE, 2, .35)
 
 
+def silhouette():
+    """A hero whose picture is still being drawn: a shadowed bust with a question mark."""
+    p = Part().shape('M-62,80 C-60,30 -40,14 -18,8 L18,8 C40,14 60,30 62,80Z', grad('#4a3fb8', '#231c66'), '', 8)
+    p.shape(oval(0, -28, 34, 38), grad('#5a50c8', '#231c66'), '', 8)
+    mark = 'M-12,-38 C-12,-56 14,-56 14,-40 C14,-30 1,-30 1,-18'
+    return p.paint(line(mark, INK, 11) + line(mark, '#c4f4ff', 6) + inked(oval(1, -6, 5), '#c4f4ff', 2)).alone()
+
+
 def sprites():
+    yield Sprite('hero_silhouette', 150, 170, at(75, 88, silhouette()))
     for name, draw in ICONS.items():
         yield Sprite(name, SIZE, SIZE, at(SIZE / 2, SIZE / 2, draw()))
     yield Sprite('talent_cell', 112, 120, at(56, 60, talent_cell(False)))

@@ -126,7 +126,8 @@ std::string StoneIcon(int tier) { return "ui/stone_" + std::to_string(std::clamp
 std::string RankColourHex(ERank rank) { return kRankColours[RankValue(rank)]; }
 
 void ShowPortrait(engine::Image& image, const HeroDataRecord& record) {
-  image.SetSprite(record.getSprite2(true));
+  const std::string picture = record.getSprite2(true);
+  image.SetSprite(image.engine().resources().HasSprite(picture) ? picture : "ui/hero_silhouette");
   image.SetGrey(!record.getUnlocked());
 }
 
