@@ -7,9 +7,11 @@
 #include "core/data/data_manager.h"
 #include "core/foundation/foundation.h"
 #include "heroes/common/hero_ui.h"
+#include "heroes/lucky/popup_lucky_card.h"
 #include "heroes/progression/hero_rules.h"
 #include "playtest.h"
 #include "ui/dialogs/hero_dialog_params.h"
+#include "ui/views/view_manager.h"
 
 namespace playtest {
 namespace {
@@ -69,6 +71,7 @@ const Registration heroes([] {
   RegisterCommand("give", Give);
   RegisterCommand("hero", Hero);
   RegisterCommand("stones", Stones);
+  RegisterPopup("LuckyCard", [](Game&) { skyrend::ShowLuckyCard(skyrend::ViewManager::I().node()); });
   RegisterTypicalParams(DialogIndex::PopupRankup, Typical<skyrend::PopupRankupParams>(0));
   RegisterTypicalParams(DialogIndex::PopupInforRank, Typical<skyrend::InforRankParams>(0));
   RegisterTypicalParams(DialogIndex::MessageShopViewDialog, [](Game& game) {

@@ -120,7 +120,19 @@ def silhouette():
     return p.paint(line(mark, INK, 11) + line(mark, '#c4f4ff', 6) + inked(oval(1, -6, 5), '#c4f4ff', 2)).alone()
 
 
+def card_back():
+    """The back of a lucky card: the sky's indigo with a gold star and a frame of rays."""
+    from lib.widgets import slab
+    d = box(4, 4, 142, 182, 12)
+    art = fill(box(14, 14, 122, 162, 8), grad('#4a3fb8', '#231c66'))
+    art += ''.join(fill(poly([(75, 95), polar(120, k * 30 - 4, 75, 95), polar(120, k * 30 + 4, 75, 95)]), WHITE, .08) for k in range(12))
+    art += line(box(22, 22, 106, 146, 6), GOLD, 2.5, .7)
+    art += at(75, 95, Part().shape(star(34, 15), grad('#fff4a0', GOLD), '', 4).alone())
+    return slab(d, '#5a50c8', '#231c66', 6, art, '#8c82ff')
+
+
 def sprites():
+    yield Sprite('card_back', 150, 200, card_back(), border=[18, 18, 18, 18])
     yield Sprite('hero_silhouette', 150, 170, at(75, 88, silhouette()))
     for name, draw in ICONS.items():
         yield Sprite(name, SIZE, SIZE, at(SIZE / 2, SIZE / 2, draw()))
