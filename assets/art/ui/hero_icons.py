@@ -131,7 +131,14 @@ def card_back():
     return slab(d, '#5a50c8', '#231c66', 6, art, '#8c82ff')
 
 
+def slot_active():
+    """The glowing frame around the slot that the next tap fills."""
+    d = box(4, 4, 92, 92, 14)
+    return line(d, INK, 9) + line(d, GOLD, 5) + line(box(8, 8, 84, 84, 11), '#fff4a0', 1.5, .8)
+
+
 def sprites():
+    yield Sprite('slot_active', 100, 100, slot_active(), border=[22, 22, 22, 22])
     yield Sprite('card_back', 150, 200, card_back(), border=[18, 18, 18, 18])
     yield Sprite('hero_silhouette', 150, 170, at(75, 88, silhouette()))
     for name, draw in ICONS.items():

@@ -36,7 +36,11 @@ void ButtonFaults(const Node& node, Vec2 canvasSize, std::vector<std::string>& f
   const RectTransform* rect = node.Get<RectTransform>();
   if (!button || !button->enabled() || !rect) return;
   Rect box = rect->worldRect();
-  if (box.x < -0.5f || box.y < -0.5f || box.x + box.w > canvasSize.x + 0.5f || box.y + box.h > canvasSize.y + 0.5f)
+  // A button in a clipped list is brought on screen by scrolling the list.
+  bool scrolls = false;
+  for (const Node* n = node.parent(); n && !scrolls; n = n->parent()) scrolls = n->Get<RectClip>() != nullptr;
+  if (!scrolls &&
+      (box.x < -0.5f || box.y < -0.5f || box.x + box.w > canvasSize.x + 0.5f || box.y + box.h > canvasSize.y + 0.5f))
     faults.push_back(
         fmt::format("{}: the button is off the screen at {},{} {}x{}", NodePath(node), box.x, box.y, box.w, box.h));
   // Sliders and fields may be thin: only what is tapped must be as big as a finger.
