@@ -137,7 +137,17 @@ def slot_active():
     return line(d, INK, 9) + line(d, GOLD, 5) + line(box(8, 8, 84, 84, 11), '#fff4a0', 1.5, .8)
 
 
+def reveal_rays():
+    """The burst behind a revealed hero: white-hot rays over a gold glow, blurred by the build."""
+    from lib.paint import blur
+    rays = ''.join(fill(poly([(0, 0), polar(190, k * 20 - 5), polar(190, k * 20 + 5)]), grad((0, WHITE, .9), (1, GOLD, 0), radial=True))
+                   for k in range(18))
+    glow = fill(oval(0, 0, 120), grad((0, '#fff4a0', .95), (.6, GOLD, .5), (1, GOLD, 0), radial=True))
+    return blur(3, glow + rays)
+
+
 def sprites():
+    yield Sprite('reveal_rays', 400, 400, at(200, 200, reveal_rays()))
     yield Sprite('slot_active', 100, 100, slot_active(), border=[22, 22, 22, 22])
     yield Sprite('card_back', 150, 200, card_back(), border=[18, 18, 18, 18])
     yield Sprite('hero_silhouette', 150, 170, at(75, 88, silhouette()))
