@@ -5,6 +5,7 @@
 #include "core/match/view_index.h"
 #include "fight/battle/battle_scene.h"
 #include "heroes/lucky/popup_lucky_card.h"
+#include "heroes/offer/popup_unlock_hero_by_ads.h"
 #include "ui/dialogs/base_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/views/view_manager.h"
@@ -55,6 +56,7 @@ void ConnectBattleScreens() {
     return Contains(ViewManager::I().ShownPopups(), name) || Contains(DialogManager::I().ShownNames(), name);
   };
   hooks.dialogTakesBack = DialogTakesBack;
+  hooks.unlock = ShowHeroOffer;
   hooks.resetPopups = [] { ViewManager::I().OnResetPopup(); };
 }
 
