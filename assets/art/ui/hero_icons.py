@@ -35,20 +35,10 @@ def chest():
     return p.shape(box(-7, -8, 14, 16, 3), GOLD, fill(oval(0, 0, 2.5), INK), 2).paint(twinkle(22, -24, 7)).alone()
 
 
-def card(x, y, r, c):
-    d = box(-13, -18, 26, 36, 4)
-    return at(x, y, inked(d, WHITE, 4, INK) + fill(box(-10, -15, 20, 30, 3), grad(c, '#25187e')), r=r)
 
 
-def convert():
-    arrows = line('M-20,-22 Q0,-34 18,-20', INK, 7) + line('M-20,-22 Q0,-34 18,-20', GOLD, 3.5)
-    arrows += inked('M14,-28 L24,-18 L10,-14Z', GOLD, 2)
-    return card(-12, 6, -12, '#b45cff') + card(12, 8, 12, '#3aa6ff') + arrows
 
 
-def video():
-    p = Part().shape(box(-28, -20, 56, 40, 9), grad('#ff7a8c', '#d81840'), '', 4)
-    return p.shape('M-8,-11 L13,0 L-8,11Z', WHITE, depth=1).alone()
 
 
 def arrow_up():
@@ -97,7 +87,7 @@ def burst():
 
 ICONS = {
     'stat_hp': heart, 'stat_speed': wing, 'stat_damage': blade, 'stat_ki': flame,
-    'icon_chest': chest, 'icon_convert': convert, 'icon_video': video, 'icon_arrow_up': arrow_up, 'icon_arrow_right': arrow_right,
+    'icon_chest': chest, 'icon_arrow_up': arrow_up, 'icon_arrow_right': arrow_right,
     'icon_evolve': evolve,
     # The talents, in the order of their numbers.
     'talent_0': shield_plus, 'talent_1': lambda: potion('#ff5cb0'), 'talent_2': coin_bag, 'talent_3': fist,
@@ -149,7 +139,7 @@ def reveal_rays():
 def sprites():
     yield Sprite('reveal_rays', 400, 400, at(200, 200, reveal_rays()))
     yield Sprite('slot_active', 100, 100, slot_active(), border=[22, 22, 22, 22])
-    yield Sprite('card_back', 150, 200, card_back(), border=[18, 18, 18, 18])
+    yield Sprite('lucky_back', 150, 200, card_back(), border=[18, 18, 18, 18])
     yield Sprite('hero_silhouette', 150, 170, at(75, 88, silhouette()))
     for name, draw in ICONS.items():
         yield Sprite(name, SIZE, SIZE, at(SIZE / 2, SIZE / 2, draw()))

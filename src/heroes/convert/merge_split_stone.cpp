@@ -60,7 +60,7 @@ void ItemStone::OnReset() {
   if (txtName) txtName->Set("");
   if (imgAvatar) imgAvatar->node().SetActive(false);
   if (imgStar) imgStar->SetActive(false);
-  if (imgBackground) imgBackground->SetSprite("ui/card_back");
+  if (imgBackground) imgBackground->SetSprite("ui/lucky_back");
 }
 
 void ItemStone::OnSelectedCard(bool selected) {

@@ -58,7 +58,7 @@ void CardConvert::OnShowData(int hero) {
 }
 
 void CardConvert::OnReset() {
-  if (imgBG) imgBG->SetSprite("ui/card_back");
+  if (imgBG) imgBG->SetSprite("ui/lucky_back");
   if (objFilled) objFilled->SetActive(false);
   isSelected = false;
 }

@@ -124,7 +124,7 @@ void PopupLuckyCard::OnRefreshUI(int i) {
   CharacterInfo* hero = HeroInfo(prize.IDHero);
   if (card.imgBackground)
     card.imgBackground->SetSprite(hero && revealed ? RankCard(hero->heroDataRecord.getRank())
-                                                   : std::string("ui/card_back"));
+                                                   : std::string("ui/lucky_back"));
   if (card.imgIcon && hero) {
     ShowPortrait(*card.imgIcon, hero->heroDataRecord);
     card.imgIcon->SetGrey(prize.state == STATE::UNLOCKED_2);
