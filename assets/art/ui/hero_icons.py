@@ -102,6 +102,11 @@ def talent_cell(lit):
     return inked(d, grad(top, bottom), 5) + line('M0,-44 L38,-22 L38,22 L0,44 L-38,22 L-38,-22Z', WHITE, 2, .35)
 
 
+def feature_cell():
+    d = 'M0,-52 L46,-26 L46,26 L0,52 L-46,26 L-46,-26Z'
+    return inked(d, grad('#8ff4a0', '#22a83a'), 5) + line('M0,-44 L38,-22 L38,22 L0,44 L-38,22 L-38,-22Z', WHITE, 2, .4)
+
+
 def silhouette():
     """A hero whose picture is still being drawn: a shadowed bust with a question mark."""
     p = Part().shape('M-62,80 C-60,30 -40,14 -18,8 L18,8 C40,14 60,30 62,80Z', grad('#4a3fb8', '#231c66'), '', 8)
@@ -144,4 +149,6 @@ def sprites():
     for name, draw in ICONS.items():
         yield Sprite(name, SIZE, SIZE, at(SIZE / 2, SIZE / 2, draw()))
     yield Sprite('talent_cell', 112, 120, at(56, 60, talent_cell(False)))
+    yield Sprite('feature_locked', 112, 120, at(56, 60, talent_cell(False)))
+    yield Sprite('feature_reached', 112, 120, at(56, 60, feature_cell()))
     yield Sprite('talent_cell_lit', 112, 120, at(56, 60, talent_cell(True)))

@@ -1,31 +1,51 @@
 #include "heroes/common/reward_claim.h"
 
-#include "core/data/data_manager.h"
-#include "ui/views/game_data.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/rewards/reward_params.h"
 
 namespace skyrend {
+namespace {
 
-// Until the reward dialogs are in the game, each grant is credited here, in the step that earned it, so nothing the
-// player paid for is ever lost.
+/// Opens a reward dialog and runs `closed` when it goes; the dialog credits as it shows, so a grant is never lost.
+void Open(DialogIndex dialog, std::shared_ptr<DialogParams> params, std::function<void()> closed) {
+  DialogManager::Show(dialog, std::move(params));
+  if (closed) DialogManager::AddOnCloseCallback(std::move(closed));
+}
 
-void ClaimFragments(int hero, int value, const std::string& location, bool, std::function<void()> closed) {
-  if (DataManager* data = LoadedData()) data->AddFragment(hero, value, location);
-  if (closed) closed();
+}  // namespace
+
+void ClaimFragments(int hero, int value, const std::string& location, bool isX2, std::function<void()> closed) {
+  auto params = std::make_shared<HeroFragmentDialogParams>();
+  params->value = value;
+  params->id = hero;
+  params->isX2 = isX2;
+  params->location = location;
+  Open(DialogIndex::BuyZeniDialog, params, std::move(closed));
 }
 
 void ClaimStones(int tier, int value, const std::string& location, std::function<void()> closed) {
-  if (DataManager* data = LoadedData()) data->EarnStone(tier, value, location);
-  if (closed) closed();
+  auto params = std::make_shared<StoneDialogParams>();
+  params->value = value;
+  params->id = tier;
+  params->isX2 = false;
+  params->location = location;
+  Open(DialogIndex::BuyZeniDialog, params, std::move(closed));
 }
 
 void ClaimGems(int value, const std::string& location, std::function<void()> closed) {
-  if (DataManager* data = LoadedData()) data->AddDiamond(value, location);
-  if (closed) closed();
+  auto params = std::make_shared<GemDialogParams>();
+  params->value = value;
+  params->isX2 = false;
+  params->location = location;
+  Open(DialogIndex::BuyZeniDialog, params, std::move(closed));
 }
 
 void RevealFragments(int hero, int value, std::function<void()> closed) {
-  if (DataManager* data = LoadedData()) data->AddFragment(hero, value, "PopupShowReward");
-  if (closed) closed();
+  auto params = std::make_shared<PopupShowCardHeroParams>();
+  params->ID = hero;
+  params->value = value;
+  params->isX2 = false;
+  Open(DialogIndex::PopupShowCardHero, params, std::move(closed));
 }
 
 }  // namespace skyrend
