@@ -1,39 +1,31 @@
 #include "heroes/common/hero_figure.h"
 
-#include <algorithm>
-
-#include "core/catalogue/config_hero_data.h"
-#include "engine/canvas/image.h"
-#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/skeleton_graphic.h"
 #include "engine/scene/node.h"
-#include "heroes/common/hero_ui.h"
+#include "ui/heroes/hero_ui_manager.h"
 
 namespace skyrend {
 
-void HeroFigure::Bind(engine::Node* node) {
+void HeroFigure::Bind(engine::Node* node, float scale) {
   node_ = node;
   if (!node) return;
-  engine::Node& child = node->CreateChild("figure");
-  child.Add<engine::RectTransform>().Stretch();
-  picture_ = &child.Add<engine::Image>();
-  picture_->preserveAspect = true;
-  picture_->raycastTarget = false;
+  figure_ = &node->Add<HeroUIManager>();
+  engine::SkeletonGraphic* graphic = node->Get<engine::SkeletonGraphic>();
+  if (!graphic) graphic = &node->Add<engine::SkeletonGraphic>();
+  graphic->scale = scale;
+  figure_->heroUI = graphic;
 }
 
 void HeroFigure::OnShow(int hero) {
-  if (CharacterInfo* info = HeroInfo(hero)) OnShowRank(hero, info->heroDataRecord.getRank_Upped());
+  if (figure_) figure_->OnShow(hero);
 }
 
-void HeroFigure::OnShowRank(int hero, int) {
-  CharacterInfo* info = HeroInfo(hero);
-  if (!info || !picture_) return;
-  ShowPortrait(*picture_, info->heroDataRecord);
-  picture_->SetGrey(false);
+void HeroFigure::OnShowRank(int hero, int form) {
+  if (figure_) figure_->OnShowRank(hero, form);
 }
 
 void HeroFigure::OnShowNextRank(int hero) {
-  CharacterInfo* info = HeroInfo(hero);
-  if (info) OnShowRank(hero, std::min(info->heroDataRecord.getRank_Upped() + 1, info->heroDataRecord.MaxRank_CanUp));
+  if (figure_) figure_->OnShowNextRank(hero);
 }
 
 }  // namespace skyrend

@@ -29,7 +29,7 @@ void PopupUnlockHeroByAds::Bind() {
   btnUnlock = layout->Bind<engine::Button>("btnUnlock");
   objAds = layout->BindNode("objAds");
   objExit = layout->BindNode("btnExit");
-  heroUI.Bind(layout->BindNode("heroUI"));
+  heroUI.Bind(layout->BindNode("heroUI"), 1.3f);
   OnClick("btnUnlock", [this] { OnClickUnlock(); });
   OnClick("btnExit", [this] { ButtonClose(); });
   isSkipDevice = true;  // the battle waits for the offer's answer: only its own buttons give one

@@ -31,7 +31,7 @@ void OpenReveal(int hero) {
 }  // namespace
 
 void PopupRankup::InforRankup::Bind(engine::Layout& layout, const std::string& side) {
-  heroui.Bind(layout.FindNode("heroUI" + side));
+  heroui.Bind(layout.FindNode("heroUI" + side), 0.7f);
   imgRank = layout.Bind<engine::Image>("imgRank" + side);
   txtLevel = layout.Bind<engine::Text>("txtLevel" + side);
   txtDamage = layout.Bind<engine::Text>("txtDamage" + side);

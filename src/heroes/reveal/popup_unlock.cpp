@@ -36,7 +36,7 @@ void PopupUnlock::Bind() {
   tfChar = layout->BindNode("tfChar");
   tfInfo = layout->BindNode("tfInfo");
   if (auto* rect = tfInfo ? tfInfo->Get<engine::RectTransform>() : nullptr) infoHome_ = rect->anchoredPosition;
-  heroUI.Bind(layout->BindNode("heroUI"));
+  heroUI.Bind(layout->BindNode("heroUI"), 1.5f);
   OnClick("btnBack", [this] { OnBack(); });
 }
 
