@@ -79,6 +79,7 @@ std::shared_ptr<skyrend::DialogParams> TypicalParams(Game& game, DialogIndex id)
       return params;
     }
     default:
+      if (const ParamsMaker* typical = FindTypicalParams(id)) return (*typical)(game);
       return nullptr;
   }
 }
@@ -101,6 +102,8 @@ bool ShowPopup(Game& game, const std::string& name) {
     skyrend::ViewManager::I().ShowLose();
   else if (name == "PopupRevive")
     skyrend::ViewManager::I().ShowRevive();
+  else if (const auto* show = FindPopup(name))
+    (*show)(game);
   else
     return false;
   return true;
