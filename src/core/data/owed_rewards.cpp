@@ -51,6 +51,15 @@ void OwedRewards::Settle(int token) {
   for (const Grant& grant : settled.grants) data_.Credit(grant, settled.placement);
 }
 
+std::vector<Grant> OwedRewards::Take(int token) {
+  Debt* debt = Find(token);
+  if (!debt) return {};
+  std::vector<Grant> taken = std::move(debt->grants);
+  std::erase_if(debts_, [&](const Debt& d) { return d.token == token; });
+  Save();
+  return taken;
+}
+
 void OwedRewards::SettleAll() {
   while (!debts_.empty()) Settle(debts_.front().token);
 }

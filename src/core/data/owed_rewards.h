@@ -44,6 +44,9 @@ class OwedRewards {
   bool Credit(int token, const Grant& piece);
   /// Pays all that is still owed under the token (a dialog closed early).
   void Settle(int token);
+  /// Strikes off what is owed under the token without paying it, for a caller that pays it in this same step
+  /// by other means (fly-in pieces, which write down their own debt).
+  std::vector<Grant> Take(int token);
   /// Pays everything still owed; run once the store has loaded.
   void SettleAll();
   /// What is still owed under the token.

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace skyrend {
+
+/// Which chest is opened, and how many at once.
+enum class ChestDraw { Common, Epic, EpicTen };
+
+/// Draws a chest's cards and shows them. The cards are owed from this step, so nothing drawn is lost however the
+/// reveal ends.
+void OpenChestCards(ChestDraw draw, const std::string& location);
+
+}  // namespace skyrend
