@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "rewards/store/buy_pack_params.h"
+#include "rewards/store/popup_iap.h"
+#include "rewards/store/tab_chests.h"
+#include "rewards/store/tab_coins.h"
+#include "rewards/store/tab_packs.h"
+#include "ui/dialogs/dialog_params.h"
+
+namespace skyrend {
+namespace {
+
+using P = BuyPackDialogParams;
+
+TEST(PackContents, BuildersFixWhatEachPackHolds) {
+  P pack;
+  pack.OnGetPackKey("TabPacks", 7);  // every chapter past the sixth sells the sixth's pack
+  EXPECT_EQ(pack.listData,
+            (std::vector<P::PackData>{{P::EPIC_KEY, 50}, {P::COIN, 400000}, {P::GEM, 20000}, {P::FREE_REVIVAL, 50}}));
+  EXPECT_EQ(pack.location, "TabPacks");
+  pack.OnGetPackKey("x", 0);
+  EXPECT_EQ(pack.listData.size(), 4u) << "chapter packs hold no stones";
+  pack.OnGetPackRemoveAds("PopupRemoveAds", false);
+  EXPECT_EQ(pack.listData, (std::vector<P::PackData>{{P::REMOVE_ADS, 1}}));
+  pack.OnGetValue("PackCombo", 0, 5000);
+  EXPECT_EQ(pack.listData, (std::vector<P::PackData>{{P::COIN, 5000}}));
+  pack.OnGetValueScroll("PackCombo", {2, 4, 6}, {10, 0, 3});
+  EXPECT_EQ(pack.listData, (std::vector<P::PackData>{{P::STONE, 10, 2}, {P::STONE, 3, 6}}));
+  pack.OnGetStarterPack("PackCombo");
+  EXPECT_EQ(pack.listData[2], (P::PackData{P::HERO, 30, 0}));
+}
+
+TEST(PackContents, SupplyLadderStopsAtItsLastStep) {
+  const struct {
+    int step, gems, coins;
+  } cases[] = {{0, 1350, 40000}, {2, 6500, 195000}, {3, 17500, 525000}, {4, 17500, 525000}, {-1, 1350, 40000}};
+  for (auto c : cases) {
+    P pack;
+    pack.OnGetPackGem("TabPacks", c.step);
+    EXPECT_EQ(pack.listData, (std::vector<P::PackData>{{P::GEM, c.gems}, {P::COIN, c.coins}})) << c.step;
+  }
+}
+
+TEST(PackContents, GrantsLeaveOutTheRemoveAdsLine) {
+  P pack;
+  pack.OnGetPackRemoveAds("PopupRemoveAds", true);
+  EXPECT_EQ(pack.Grants(), (std::vector<Grant>{{GrantKind::Gem, 1400, 0}}));
+  pack.OnGetPack10("PackCombo");
+  EXPECT_EQ(
+      pack.Grants(),
+      (std::vector<Grant>{{GrantKind::Coin, 120000, 0}, {GrantKind::TicketSpin, 10, 0}, {GrantKind::Gem, 8000, 0}}));
+}
+
+TEST(ShopDots, FreeThingsAndKeysLightTheirTabs) {
+  ShopNotes allWaiting{.freeGemTimer = true,
+                       .freeGemVideoTimer = true,
+                       .freeCoinTimer = true,
+                       .freeCoinVideoTimer = true,
+                       .commonChestTimer = true};
+  EXPECT_EQ(ShopDots(allWaiting), (std::array<bool, 5>{false, false, false, false, false}));
+  ShopNotes key = allWaiting;
+  key.commonKeys = 1;
+  EXPECT_TRUE(ShopDots(key)[PopupIapParams::CHEST]) << "a key lights the chests whatever the cooldowns";
+  ShopNotes video = allWaiting;
+  video.freeCoinVideoTimer = false;
+  EXPECT_TRUE(ShopDots(video)[PopupIapParams::COINS]);
+  EXPECT_FALSE(ShopDots(video)[PopupIapParams::GEMS]);
+}
+
+TEST(FreeVideoButton, WaitsForTheDayThenTheCooldown) {
+  EXPECT_EQ(FreeVideoState(0, false, "day", "cool", "Free").caption, "day");
+  EXPECT_EQ(FreeVideoState(3, true, "day", "cool", "Free").caption, "cool");
+  const FreeVideoLook free = FreeVideoState(3, false, "day", "cool", "Free");
+  EXPECT_EQ(free.caption, "Free (3)");
+  EXPECT_TRUE(free.highlighted && free.marker && !free.clock);
+}
+
+TEST(ChapterPacks, OfferedUpToTheChapterReachedUnlessOnTest) {
+  const std::vector<bool> bought{false, true, false, false, false};
+  EXPECT_EQ(AvailableChapterPacks(bought, 2, false), (std::vector<int>{0, 2}));
+  EXPECT_EQ(AvailableChapterPacks(bought, 2, true), (std::vector<int>{0, 2, 3, 4}));
+  EXPECT_TRUE(AvailableChapterPacks({true, true}, 9, false).empty());
+}
+
+TEST(Chests, NothingToOpenOnlyWhileWaitingWithoutAKey) {
+  EXPECT_EQ(ChestIdlePose(true, 0), ChestPose::IdleEmpty);
+  EXPECT_EQ(ChestIdlePose(true, 1), ChestPose::Idle);
+  EXPECT_EQ(ChestIdlePose(false, 0), ChestPose::Idle);
+}
+
+TEST(CoinPacks, GrowWithTheChapterReached) {
+  EXPECT_EQ(TabCoins::PackCoins(0, 0), 10000);
+  EXPECT_EQ(TabCoins::PackCoins(3, 9), 1500000);
+}
+
+}  // namespace
+}  // namespace skyrend
