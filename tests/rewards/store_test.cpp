@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "rewards/events/casino_view.h"
 #include "rewards/store/buy_pack_params.h"
 #include "rewards/store/popup_iap.h"
 #include "rewards/store/tab_chests.h"
@@ -91,6 +94,41 @@ TEST(Chests, NothingToOpenOnlyWhileWaitingWithoutAKey) {
 TEST(CoinPacks, GrowWithTheChapterReached) {
   EXPECT_EQ(TabCoins::PackCoins(0, 0), 10000);
   EXPECT_EQ(TabCoins::PackCoins(3, 9), 1500000);
+}
+
+}  // namespace
+}  // namespace skyrend
+
+namespace skyrend {
+namespace {
+
+TEST(LuckyWheel, DrawWalksTheWeightsAndFallsToTheLastSlot) {
+  // Weights 10, 5, 10, 5, … sum to 60: the first slot takes r below 1/6, the second up to 1/4.
+  const struct {
+    float r;
+    int slot;
+  } cases[] = {{0, 0}, {0.16f, 0}, {0.17f, 1}, {0.26f, 2}, {0.99f, 7}, {1, 7}};
+  for (auto c : cases) EXPECT_EQ(wheel::Draw(c.r), c.slot) << c.r;
+}
+
+TEST(LuckyWheel, ComesToRestInsideTheSlotItPays) {
+  for (int slot = 0; slot < 8; ++slot)
+    for (int jitter : {-10, 9}) {
+      const float rest = std::fmod(wheel::RestAngle(slot, jitter, 15), 360.f) + 360.f;
+      const float fromCentre = std::remainder(rest - 45.f * slot, 360.f);
+      EXPECT_LE(std::abs(fromCentre), 10.f) << slot;
+    }
+  EXPECT_EQ(wheel::CoinPrice(0), 5000);
+  EXPECT_EQ(wheel::CoinPrice(9), 5000 + 9 * 1250);
+  EXPECT_FLOAT_EQ(wheel::Sway(0), -10);
+  EXPECT_FLOAT_EQ(wheel::Sway(3), 10);
+}
+
+TEST(LuckyWheel, PrizesByKind) {
+  EXPECT_EQ(wheel::Prize({CasinoRewardType::FIGHTER_RANDOM, 2, 10}, 7, 1), (Grant{GrantKind::Fragment, 2, 7}));
+  EXPECT_EQ(wheel::Prize({CasinoRewardType::FIGHTER_3, 5, 10}, 7, 1), (Grant{GrantKind::Fragment, 1, 3}));
+  EXPECT_EQ(wheel::Prize({CasinoRewardType::STONE, 4, 10}, 7, 1), (Grant{GrantKind::Stone, 4, 1}));
+  EXPECT_EQ(wheel::Prize({CasinoRewardType::TICKET_SPIN, 1, 5}, 7, 1), (Grant{GrantKind::TicketSpin, 1, 0}));
 }
 
 }  // namespace

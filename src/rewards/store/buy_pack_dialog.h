@@ -15,7 +15,7 @@ namespace skyrend {
 /// closing the dialog at any moment pays what is left, and walking in again pays nothing twice.
 class BuyPackDialog final : public BaseDialog {
  public:
-  static constexpr int kSlots = 6;
+  static constexpr int kSlots = 10;
   struct Slot {
     engine::Ref<engine::Node> root, glow;
     engine::Ref<engine::Image> imgIcon, imgManhghep;

@@ -27,11 +27,25 @@ BuyPackDialogParams Cards(ChestDraw draw) {
 
 }  // namespace
 
+void ShowCards(BuyPackDialogParams cards) {
+  BuyPackDialogParams merged;
+  merged.location = cards.location;
+  for (const auto& card : cards.listData) {
+    auto same = std::find_if(merged.listData.begin(), merged.listData.end(),
+                             [&](const auto& line) { return line.item == card.item && line.id == card.id; });
+    if (same == merged.listData.end())
+      merged.listData.push_back(card);
+    else
+      same->value += card.value;
+  }
+  merged.Owe();
+  DialogManager::Show(DialogIndex::PopupBuyPacks, std::make_shared<BuyPackDialogParams>(std::move(merged)));
+}
+
 void OpenChestCards(ChestDraw draw, const std::string& location) {
   BuyPackDialogParams cards = Cards(draw);
   cards.location = location;
-  cards.Owe();
-  DialogManager::Show(DialogIndex::PopupBuyPacks, std::make_shared<BuyPackDialogParams>(std::move(cards)));
+  ShowCards(std::move(cards));
 }
 
 }  // namespace skyrend

@@ -10,4 +10,8 @@ enum class ChestDraw { Common, Epic, EpicTen };
 /// reveal ends.
 void OpenChestCards(ChestDraw draw, const std::string& location);
 
+struct BuyPackDialogParams;
+/// Shows drawn cards with the pack slots, owed from this step; cards of one kind and hero are shown together.
+void ShowCards(BuyPackDialogParams cards);
+
 }  // namespace skyrend

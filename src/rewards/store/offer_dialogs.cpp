@@ -175,17 +175,22 @@ std::vector<Offer> PremiumPass(OfferDialog& d, const DialogParams*) {
 // A bought hero is the player's in the step the purchase succeeded.
 void GrantHero(int hero) {
   DialogManager::Hide();
-  ConfigHeroData& heroes = Foundation::I().heroes();
+  if (!store_kit::Heroes()) return;
+  ConfigHeroData& heroes = *store_kit::Heroes();
   if (hero < 0 || hero >= heroes.Count()) return;
   heroes.characterInfos[hero].heroDataRecord.setUnlocked();
   store_kit::Sound(MenuSoundIndex::UNLOCK);
 }
 
+std::string HeroName(int hero) {
+  ConfigHeroData* heroes = store_kit::Heroes();
+  return heroes && hero >= 0 && hero < heroes->Count() ? heroes->characterInfos[hero].heroDataRecord.name : "";
+}
+
 std::vector<Offer> HeroSale(OfferDialog& d, const DialogParams*) {
   d.txtOrigin->node().SetActive(true);
   d.txtOrigin->Set(store_kit::Price(store_catalogue::kHeroSaleOrigin.sku, store_catalogue::kHeroSaleOrigin.usd));
-  d.txtBody->Set(store_kit::Fill(store_kit::Text(d.engine(), "Offer.HeroBody"),
-                                 Foundation::I().heroes().characterInfos[3].heroDataRecord.name));
+  d.txtBody->Set(store_kit::Fill(store_kit::Text(d.engine(), "Offer.HeroBody"), HeroName(3)));
   d.onUpdate = [&d] {
     if (CurrentUser* profile = store_kit::Profile())
       d.txtTimer->Set(profile->_SaleHeroSchedule.GetTimerMinutesAndHourAndSecond());
@@ -196,10 +201,7 @@ std::vector<Offer> HeroSale(OfferDialog& d, const DialogParams*) {
 std::vector<Offer> CardHeroSale(OfferDialog& d, const DialogParams* params) {
   static int hero = 0;
   if (auto* record = dynamic_cast<const PopupCardHeroSaleParams*>(params)) hero = record->ID;
-  ConfigHeroData& heroes = Foundation::I().heroes();
-  hero = std::clamp(hero, 0, heroes.Count() - 1);
-  d.txtBody->Set(
-      store_kit::Fill(store_kit::Text(d.engine(), "Offer.HeroBody"), heroes.characterInfos[hero].heroDataRecord.name));
+  d.txtBody->Set(store_kit::Fill(store_kit::Text(d.engine(), "Offer.HeroBody"), HeroName(hero)));
   const int id = hero;
   return {{store_catalogue::HeroCardSku(id), store_catalogue::kHeroCardUsd, [id] { GrantHero(id); }}};
 }

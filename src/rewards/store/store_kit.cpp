@@ -2,13 +2,16 @@
 
 #include <fmt/format.h>
 
+#include "core/catalogue/hero_data_record.h"
 #include "core/data/data_manager.h"
+#include "core/foundation/foundation.h"
 #include "core/profile/current_user.h"
 #include "core/services/ads_manager.h"
 #include "core/services/in_app_manager.h"
 #include "core/util/collection_util.h"
 #include "core/util/string_extensions.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/engine.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/node.h"
 #include "engine/templates/templates.h"
@@ -42,6 +45,7 @@ float Random01() {
 DataManager* Data() { return LoadedData(); }
 CurrentUser* Profile() { return LoadedProfile(); }
 int Chapter() { return Data() ? Data()->MapCurrent() : 0; }
+ConfigHeroData* Heroes() { return Data() ? &Foundation::I().heroes() : nullptr; }
 
 // The texts write a line break as the two characters backslash and n.
 void ShowShortage(engine::Engine& engine, const std::string& itemKey, const std::string& option,
@@ -82,6 +86,14 @@ void PayReward(const Grant& grant, const std::string& location, engine::Vec2 fro
 void ClaimReward(const Grant& grant, const std::string& location, bool isX2, engine::Vec2 from) {
   (void)isX2;
   PayReward(grant, location, from);
+}
+
+std::string PortraitOf(engine::Engine& engine, const HeroDataRecord& hero) {
+  const std::vector<std::string> portraits = engine.resources().SpriteNames("portraits");
+  for (const std::string& skin : hero.skin_name)
+    for (const std::string& key : {skin, skin.substr(0, skin.rfind('_'))})
+      if (std::find(portraits.begin(), portraits.end(), key) != portraits.end()) return "portraits/" + key;
+  return "ui/hero_fragment";
 }
 
 bool ShowDialog(DialogIndex id, std::shared_ptr<DialogParams> params) {

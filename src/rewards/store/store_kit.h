@@ -16,6 +16,8 @@ namespace skyrend {
 
 class CurrentUser;
 class DataManager;
+class ConfigHeroData;
+class HeroDataRecord;
 
 /// The few things every shop and event dialog does alike: sounds, texts, the "not enough" message, paying one
 /// reward, and asking for a video or a purchase with one answer per tap.
@@ -37,6 +39,8 @@ float Random01();
 DataManager* Data();
 CurrentUser* Profile();
 int Chapter();
+/// The hero catalogue, or null before start-up has loaded it.
+ConfigHeroData* Heroes();
 
 /// "You do not have enough …": the message with one option, whose action runs once the message has closed.
 void ShowShortage(engine::Engine& engine, const std::string& itemKey, const std::string& option,
@@ -50,6 +54,9 @@ void PayReward(const Grant& grant, const std::string& location, engine::Vec2 fro
 void ClaimReward(const Grant& grant, const std::string& location, bool isX2, engine::Vec2 from);
 /// The centre of a node on the canvas, where fly-in pieces start.
 engine::Vec2 CentreOf(engine::Node* node);
+
+/// A hero's portrait, or the fragment icon for a hero still without one.
+std::string PortraitOf(engine::Engine& engine, const HeroDataRecord& hero);
 
 /// Opens a dialog when its template exists; answers whether it did.
 bool ShowDialog(DialogIndex id, std::shared_ptr<DialogParams> params = nullptr);
