@@ -59,6 +59,16 @@ std::shared_ptr<skyrend::DialogParams> TypicalParams(Game& game, DialogIndex id)
   }
 }
 
+// A panel of a screen that stands outside both stacks (the quests, a star track): made once above the screens.
+void ShowPanel(const std::string& name) {
+  engine::Node& layer = skyrend::ViewManager::I().node();
+  engine::Node* panel = layer.FindDeep(name);
+  if (!panel) panel = engine::Instantiate("ui/Popup/" + name, layer);
+  if (!panel) return;
+  panel->SetActive(true);
+  panel->SetAsLastSibling();
+}
+
 // The popups outside both stacks, by their template names.
 bool ShowPopup(Game& game, const std::string& name) {
   skyrend::DialogManager& dialogs = skyrend::DialogManager::I();
@@ -77,6 +87,8 @@ bool ShowPopup(Game& game, const std::string& name) {
     skyrend::ViewManager::I().ShowLose();
   else if (name == "PopupRevive")
     skyrend::ViewManager::I().ShowRevive();
+  else if (engine::Templates::Has("ui/Popup/" + name))
+    ShowPanel(name);
   else
     return false;
   return true;

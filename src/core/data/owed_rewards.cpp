@@ -85,7 +85,7 @@ namespace {
 
 Grant ReadGrant(const J& json) {
   const int kind = json.at("kind").get<int>();
-  if (kind < 0 || kind > static_cast<int>(GrantKind::Life)) throw std::out_of_range("unknown kind");
+  if (kind < 0 || kind > static_cast<int>(GrantKind::PassPoints)) throw std::out_of_range("unknown kind");
   return {static_cast<GrantKind>(kind), json.at("amount").get<int>(), json.at("id").get<int>()};
 }
 

@@ -18,7 +18,8 @@ enum class GrantKind {
   Stone = 5,
   Fragment = 6,
   FreeRevival = 7,
-  Life = 8
+  Life = 8,
+  PassPoints = 9  // the day's battle-pass points that a claimed daily task's medal carries
 };
 
 /// An amount of one thing; `id` is the stone tier or the hero for those kinds.
