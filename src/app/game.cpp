@@ -24,7 +24,6 @@ void InstallGame(engine::Engine& engine) {
   engine.RegisterScene(static_cast<int>(SceneIndex::BootScene), "BootScene", BuildBootScene);
   engine.RegisterScene(static_cast<int>(SceneIndex::MenuScene), "MenuScene",
                        [](engine::Scene&) { GameManager::I().OnLevelFinishedLoading(SceneIndex::MenuScene); });
-  engine.RegisterScene(static_cast<int>(SceneIndex::Tutorial), "Tutorial", [](engine::Scene&) {});
   RegisterBattleScene(engine);
   ConnectBattleScreens();
   engine.LoadScene(static_cast<int>(SceneIndex::BootScene));

@@ -4,11 +4,14 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "fight/battle/in_game_manager.h"
 #include "fight/human/player_control.h"
+#include "fight/tutorial/tutorial_scene.h"
 #include "playtest.h"
 
 namespace playtest {
@@ -19,6 +22,7 @@ using skyrend::PlayerControl;
 using skyrend::StateID;
 using skyrend::TouchControls;
 using Button = TouchControls::Button;
+using Step = skyrend::TutorialScene::Step;
 
 constexpr int kThinkSteps = 6;        // a decision every tenth of a second, about as quick as a thumb
 constexpr float kMeleeRange = 60;     // a little inside the computer's own reach, so that combos connect
@@ -26,6 +30,8 @@ constexpr float kThreatRange = 110;   // close enough for an attack to land soon
 constexpr float kLowKiShare = 0.3f;   // below this share of its ki the bot charges when it can afford to
 constexpr float kFullKiShare = 0.9f;  // and stops charging here
 constexpr uint64_t kSeedSalt = 0x6a09e667f3bcc908ULL;  // the bot's draws never line up with the game's own
+constexpr int kMemberTapSteps = 20;  // a portrait is tapped again after this long, in case a cooldown ate the tap
+constexpr int kFingerId = 7;         // the finger that taps portraits, apart from the ones `touch` and `tap` use
 
 bool Attacking(StateID state) {
   switch (state) {
@@ -48,7 +54,10 @@ bool Casting(StateID state) {
 /// a press held for one step; block and charge are held for a while and let go early when the reason has passed.
 class Bot : public engine::System {
  public:
-  explicit Bot(uint64_t seed) : random_(seed ^ kSeedSalt) {}
+  Bot(Game& game, uint64_t seed) : game_(game), random_(seed ^ kSeedSalt) {
+    game.beforeStep = [this] { MoveFinger(); };
+  }
+  ~Bot() override { game_.beforeStep = nullptr; }
 
   void On(bool on) { on_ = on; }
 
@@ -68,7 +77,8 @@ class Bot : public engine::System {
     human_ = human;
     down_ = tapped_ = {};
     playing_ = false;
-    holding_ = Button::Count;
+    holding_ = guideHold_ = Button::Count;
+    guideStep_ = Step::Waiting;
     step_ = 0;
   }
 
@@ -88,8 +98,65 @@ class Bot : public engine::System {
     // A guided step waits for the one button it shows; a clash is won by tapping faster than the other side.
     // Either way a tap every other step is as fast as a press can go, as a press needs a step up before it.
     if (human.gates.ultraTutorialRun) return TapEveryOtherStep(controls, Button::ULTRA);
+    if (human.gates.isTutorial && FollowGuide(human, other)) return;
     if (Casting(human.stateID()) && Casting(other.stateID())) return TapEveryOtherStep(controls, Button::SCREEN_TAB);
     if (step_ % kThinkSteps == 0) Think(human, other);
+  }
+
+  /// Does what the first fight's guide asks in its step, and lets go of what it held there once the step is over.
+  /// Answers false once the guide has nothing more to ask.
+  bool FollowGuide(PlayerControl& human, const BaseCharacter& other) {
+    TouchControls& controls = human.controls();
+    Step step = skyrend::TutorialScene::Exists() ? skyrend::TutorialScene::I().step() : Step::Done;
+    if (step != guideStep_ && guideHold_ != Button::Count)
+      Press(controls, guideHold_, false), guideHold_ = Button::Count;
+    if (step != guideStep_) controls.SetPad({0, 0});
+    guideStep_ = step;
+    switch (step) {
+      case Step::Move:
+        return controls.SetPad((other.position() - human.position()).Normalized()), true;
+      case Step::Attack:
+        return TapEveryOtherStep(controls, Button::ATK), true;
+      case Step::Block:
+        return HoldForGuide(controls, Button::BLOCK), true;
+      case Step::Ki:
+        return TapEveryOtherStep(controls, Button::KI), true;
+      case Step::Teleport:
+        return TapEveryOtherStep(controls, Button::TELEPORT), true;
+      case Step::Charge:
+        return HoldForGuide(controls, Button::CHARGE), true;
+      case Step::Kame:
+        return TapEveryOtherStep(controls, Button::KAME), true;
+      case Step::Ultra:
+        return TapEveryOtherStep(controls, Button::ULTRA), true;
+      case Step::ChangeHero:
+        return TapPortrait(), true;
+      default:
+        return false;
+    }
+  }
+
+  void HoldForGuide(TouchControls& controls, Button button) {
+    if (guideHold_ == button) return;
+    Press(controls, button, true);
+    guideHold_ = button;
+  }
+
+  /// The first waiting member's portrait, tapped as a finger would, through the HUD's own hit test.
+  void TapPortrait() {
+    if (step_ % kMemberTapSteps != 0) return;
+    std::string whyNot;
+    std::optional<engine::Vec2> centre;
+    if (const auto& finder = buttonFinder()) centre = finder(game_, "p1_member1", whyNot);
+    if (centre) fingerAt_ = centre;
+  }
+
+  /// A finger goes down before one step and lifts before the next, as the device would report a tap.
+  void MoveFinger() {
+    engine::Input& input = game_.engine().input();
+    if (fingerDown_) input.PointerUp(kFingerId, *fingerAt_), fingerAt_.reset();
+    fingerDown_ = fingerAt_.has_value();
+    if (fingerDown_) input.PointerDown(kFingerId, *fingerAt_);
   }
 
   void Think(PlayerControl& human, const BaseCharacter& other) {
@@ -169,11 +236,17 @@ class Bot : public engine::System {
     for (int i = 0; i < TouchControls::kButtonCount; ++i)
       if (down_[i]) Press(controls, static_cast<Button>(i), false);
     controls.SetPad({0, 0});
+    guideHold_ = Button::Count;
     playing_ = false;
   }
 
+  Game& game_;
   engine::Random random_;
   bool on_ = false;
+  Step guideStep_ = Step::Waiting;
+  Button guideHold_ = Button::Count;
+  std::optional<engine::Vec2> fingerAt_;
+  bool fingerDown_ = false;
   // Only compared, never followed: the fighter the bot last played, to notice a new fight.
   const PlayerControl* human_ = nullptr;
   std::array<bool, TouchControls::kButtonCount> down_{}, tapped_{};
@@ -188,7 +261,7 @@ void Autoplay(Game& game, const Arguments& args, Json& answer) {
   if (how != "on" && how != "off") throw CommandError("say on or off, not " + how);
   engine::Engine& engine = game.engine();
   Bot* bot = engine.GetSystem<Bot>();
-  if (!bot) bot = &engine.AddSystem<Bot>(game.options().seed);
+  if (!bot) bot = &engine.AddSystem<Bot>(game, game.options().seed);
   bot->On(how == "on");
   answer["autoplay"] = how == "on";
 }

@@ -10,9 +10,12 @@
 
 #include "core/foundation/foundation.h"
 #include "core/match/game_manager.h"
+#include "core/tables/arena_tables.h"
+#include "core/tables/config_data_manager.h"
 #include "core/types.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
+#include "fight/ai/ai_control.h"
 #include "fight/battle/in_game_manager.h"
 #include "fight/fighter/base_character.h"
 #include "playtest.h"
@@ -24,7 +27,9 @@ using skyrend::GameMode;
 
 constexpr const char* kModeNames[] = {"ARCADE", "VERSUS", "SURVIVAL", "TRANING", "TOURNAMENT", "BOSSMODE", "PVP"};
 
+/// The campaign plays in versus mode; the story's own name for it is taken too.
 GameMode ParseMode(const std::string& word) {
+  if (word == "CAMPAIGN") return GameMode::VERSUS;
   for (size_t i = 0; i < std::size(kModeNames); ++i)
     if (word == kModeNames[i]) return static_cast<GameMode>(i);
   throw CommandError("no game mode " + word);
@@ -80,6 +85,21 @@ void Fight(Game& game, const Arguments& args, Json& answer) {
 skyrend::InGameManager* Battle(Game& game) {
   if (!game.started() || !skyrend::InGameManager::Exists()) return nullptr;
   return &skyrend::InGameManager::I();
+}
+
+/// `ai ROW`: the computer fighter on the field now decides by that row of the AI table, whatever the match set-up
+/// chose: the way to weigh one row against another with all else equal.
+void Ai(Game& game, const Arguments& args, Json& answer) {
+  int row = static_cast<int>(args.Number(0, "ROW"));
+  skyrend::InGameManager* battle = Battle(game);
+  skyrend::BaseCharacter* npc = battle ? battle->NPC() : nullptr;
+  auto* ai = npc ? npc->node().Get<skyrend::AIControl>() : nullptr;
+  if (!ai) throw CommandError("no computer fighter is on the field");
+  const skyrend::ConfigAI* table = skyrend::Foundation::I().tables().configAI.get();
+  const skyrend::ConfigAIRecord* record = table ? table->GetRecord(row) : nullptr;
+  if (!record) throw CommandError("the AI table has no row " + std::to_string(row));
+  ai->InitData(*record);
+  answer["ai"] = row;
 }
 
 int64_t Percentile(std::vector<int64_t> samples, double share) {
@@ -141,6 +161,7 @@ int Bench(const std::vector<std::string>&) {
 
 const Registration battle([] {
   RegisterCommand("fight", Fight);
+  RegisterCommand("ai", Ai);
   RegisterStateField("fighting", [](Game& game, Json& out) {
     skyrend::InGameManager* battle = Battle(game);
     out = battle && battle->isFighting();

@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "fight/human/player_control.h"
+#include "fight/tutorial/tutorial_scene.h"
 #include "playtest.h"
 
 namespace playtest {
@@ -98,11 +99,18 @@ void KnockedOut(Game& game, Json& out) {
   if (const BaseCharacter* other = human->opponent(); other && AllFallen(*other)) out.push_back("computer");
 }
 
+/// The step the first fight's guide is on, or "" outside it.
+void TutorialStep(Game& game, Json& out) {
+  bool on = game.started() && skyrend::TutorialScene::Exists();
+  out = on ? std::string(skyrend::TutorialScene::StepName(skyrend::TutorialScene::I().step())) : "";
+}
+
 const Registration fight([] {
   RegisterCommand("control", Control);
   RegisterCommand("pad", Pad);
   RegisterStateField("fighters", Fighters);
   RegisterStateField("knockedOut", KnockedOut);
+  RegisterStateField("tutorial", TutorialStep);
 });
 
 }  // namespace

@@ -96,6 +96,7 @@ void Game::StepAfterAbsence(double seconds) {
 
 void Game::Measure(std::optional<double> absentSeconds) {
   engine::Engine& running = engine();
+  if (beforeStep) beforeStep();
   uint64_t before = AllocationCount();
   auto started = std::chrono::steady_clock::now();
   CountAllocations(true);

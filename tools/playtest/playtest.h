@@ -91,6 +91,8 @@ class Game {
 
   enum class End { None, Quit, Kill };
   End end = End::None;
+  /// Runs before each step, where a finger that a command or the bot moves is seen as the OS would deliver it.
+  std::function<void()> beforeStep;
 
  private:
   void Measure(std::optional<double> absentSeconds);

@@ -1,5 +1,6 @@
 #include "fight/arena/fighter_move_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -37,6 +38,14 @@ engine::Vec2 FighterMoveController2D::BodyHalfSize() const {
   if (!bodyBoxCollider) return colliderSize / 2;
   engine::Vec2 size = bodyBoxCollider->size * bodyBoxCollider->node().WorldScale();
   return {std::abs(size.x) / 2, std::abs(size.y) / 2};
+}
+
+engine::Vec2 FighterMoveController2D::Inside(engine::Vec2 at) const {
+  if (!mapInfo) return at;
+  engine::Vec2 half = BodyHalfSize();
+  auto clamp = [](float v, float low, float high) { return low <= high ? std::clamp(v, low, high) : (low + high) / 2; };
+  return {clamp(at.x, mapInfo->left + half.x, mapInfo->right - half.x),
+          clamp(at.y, mapInfo->ground + half.y, mapInfo->sky - half.y)};
 }
 
 bool FighterMoveController2D::UsesArena() const { return !fightSpace || fightSpace->skipUseFightSpace; }

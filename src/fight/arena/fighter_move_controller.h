@@ -50,6 +50,9 @@ class FighterMoveController2D : public engine::Component {
   void moveATK(engine::Vec2 deltaMovement);
   /// Where a teleport lands relative to the other side: 20 units in a random direction.
   engine::Vec2 CalDashPosition();
+  /// Where a fighter that jumps to `at` (a teleport, a flash beside the other side) lands: with its whole body
+  /// inside the arena, above the floor and below the sky.
+  engine::Vec2 Inside(engine::Vec2 at) const;
   /// Refreshes the contact flags against the arena's bounds; runs every step.
   void CheckMapCollider();
 

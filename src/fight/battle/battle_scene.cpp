@@ -28,6 +28,8 @@
 #include "fight/camera/camera_fx_handle.h"
 #include "fight/hud/hub.h"
 #include "fight/hud/in_game_gui.h"
+#include "fight/tutorial/tutorial_scene.h"
+#include "fight/tutorial/tutorial_ultra_skill.h"
 
 namespace skyrend {
 
@@ -126,11 +128,12 @@ InGameGUI& BuildHud(engine::Scene& scene) {
   return gui;
 }
 
-void BuildBattle(engine::Scene& scene) {
+/// The battle as every scene that fights builds it; the HUD it answers is where a tutorial lays its guide.
+InGameGUI* BuildBattle(engine::Scene& scene) {
   engine::Engine& engine = scene.engine();
   if (!Foundation::Exists() || !Foundation::I().dataLoaded()) {
     engine::LogError("the battle opened before the game's data was loaded");
-    return;
+    return nullptr;
   }
   Foundation& foundation = Foundation::I();
   GameManager& game = foundation.match();
@@ -175,6 +178,19 @@ void BuildBattle(engine::Scene& scene) {
   camera.fight = &context;
   camera.hideLoading = &manager.hideLoading;
   root.SetActive(true);
+  return &gui;
+}
+
+// The ultimate's lesson decides before the fighters are built whether this is its fight.
+void BuildBattleScene(engine::Scene& scene) {
+  InGameGUI* gui = BuildBattle(scene);
+  if (gui) gui->node().CreateChild("TutorialUltraSkill").Add<TutorialUltraSkill>().Build(gui->node());
+}
+
+// The first run's fight: the battle, with the guide's rules in force before its fighters are built.
+void BuildTutorialScene(engine::Scene& scene) {
+  InGameGUI* gui = BuildBattle(scene);
+  if (gui) gui->node().CreateChild("TutorialScene").Add<TutorialScene>().Build(gui->node());
 }
 
 }  // namespace
@@ -185,7 +201,8 @@ BattleScreenHooks& BattleScreens() {
 }
 
 void RegisterBattleScene(engine::Engine& engine) {
-  engine.RegisterScene(static_cast<int>(SceneIndex::Battle), "Battle", BuildBattle);
+  engine.RegisterScene(static_cast<int>(SceneIndex::Battle), "Battle", BuildBattleScene);
+  engine.RegisterScene(static_cast<int>(SceneIndex::Tutorial), "Tutorial", BuildTutorialScene);
 }
 
 }  // namespace skyrend

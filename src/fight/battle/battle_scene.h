@@ -25,7 +25,8 @@ struct BattleScreenHooks {
 };
 BattleScreenHooks& BattleScreens();
 
-/// The battle scene (build index 2) and the arena templates of the battle-map table.
+/// The battle scene (build index 2), the first run's tutorial fight (build index 3), and the arena templates of the
+/// battle-map table.
 void RegisterBattleScene(engine::Engine& engine);
 
 }  // namespace skyrend

@@ -1,5 +1,7 @@
 #include "fight/fighter/base_character.h"
 
+#include <algorithm>
+
 #include "core/catalogue/config_hero_data.h"
 #include "core/match/game_manager.h"
 #include "core/tables/arena_tables.h"
@@ -193,7 +195,11 @@ void BaseCharacter::ShowAllMembers() {
   }
 }
 
+void BaseCharacter::TeleportTo(engine::Vec2 at) { node().SetWorldPosition(moveHandler ? moveHandler->Inside(at) : at); }
+
+/// A blow bigger than what is left takes the member to 0, never below: the bars and the team's record show no debt.
 void BaseCharacter::HP(int value) {
+  value = std::max(value, 0);
   if (value < _hp && hub) hub->ShowHit();
   _hp = value;
   if (currentChar >= 0 && currentChar < static_cast<int>(baseCharInfos.size())) baseCharInfos[currentChar].hp = value;

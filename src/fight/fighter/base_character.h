@@ -96,6 +96,8 @@ class BaseCharacter : public engine::Component {
   engine::Vec2 Right() const;
   float EulerRight() const;
   engine::Vec2 position() const;
+  /// Jumps there at once, landing inside the arena however close to its edge the spot is.
+  void TeleportTo(engine::Vec2 at);
   engine::Vec2 GetOpDirection() const;
   engine::Vec2 GetAtkDirection() const;
   void ForceFacingEnemy();

@@ -138,6 +138,8 @@ struct FightContext {
   std::function<void()> hideClashButton;
   /// The tutorial fight is in its interface phase, where skills take no stage.
   bool tutorialUI = false;
+  /// The tutorial keeps the HUD's member buttons from switching heroes outside the step that teaches it.
+  bool heroChangeLocked = false;
 
   float Talent(ETalent which) const { return talent ? talent(which) : 0.f; }
   bool IsTutorial() const;

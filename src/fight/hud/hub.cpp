@@ -165,7 +165,10 @@ void Hub::Bind(engine::Layout& layout, const std::string& prefix) {
     if (engine::Node* text = layout.FindNode(slot + "_delay_text")) hub.txtDelay = text->Get<engine::Text>();
     if (engine::Node* button = layout.FindNode(slot)) {
       hub.btnSelect = button->Get<engine::Button>();
-      if (hub.btnSelect) presses_.push_back(hub.btnSelect->onClick.Connect([this, i] { charHubs[i].Press(); }));
+      if (hub.btnSelect)
+        presses_.push_back(hub.btnSelect->onClick.Connect([this, i] {
+          if (!owner || !owner->context().heroChangeLocked) charHubs[i].Press();
+        }));
     }
     hub.Hide();
   }

@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
+#include "fight/arena/fighter_move_controller.h"
 #include "fight/human/player_attack_states.h"
 #include "fight/human/player_control.h"
 
@@ -182,7 +183,8 @@ void PlayerCastState::StartFlash() {
   engine::Vec2 them = other ? other->position() : p.position();
   engine::Vec2 away = (p.position() - them).Normalized();
   flashFrom_ = p.position();
-  flashTo_ = them + away * stateData.flashDelta;
+  flashTo_ =
+      p.moveHandler ? p.moveHandler->Inside(them + away * stateData.flashDelta) : them + away * stateData.flashDelta;
   if (kind_.isUltimate || stateData.flashTime <= 0) {
     p.node().SetWorldPosition(flashTo_);
     if (p.context().cameraFlash) p.context().cameraFlash();

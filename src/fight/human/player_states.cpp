@@ -155,7 +155,7 @@ void PlayerDashState::ExcuseState() {
 void PlayerDashState::Appear() {
   BaseCharacter* other = player().opponent();
   engine::Vec2 d = mover() ? mover()->CalDashPosition() : engine::Vec2{};
-  if (other) player().node().SetWorldPosition(other->position() + d);
+  if (other) player().TeleportTo(other->position() + d);
   player().UpdateFacingEnemy();
   if (player().animator) player().animator->Clear();
   if (std::abs(d.x) > std::abs(d.y))

@@ -150,7 +150,7 @@ void NpcDashState::ExcuseState() {
 void NpcDashState::Teleport() {
   BaseCharacter* other = npc().opponent();
   engine::Vec2 o = Mover() ? Mover()->CalDashPosition() : engine::Vec2{};
-  if (other) npc().node().SetWorldPosition(other->position() + o);
+  if (other) npc().TeleportTo(other->position() + o);
   npc().UpdateFacingEnemy();
   if (npc().animator) npc().animator->Clear();
   if (std::abs(o.x) > std::abs(o.y))
@@ -421,7 +421,7 @@ void NpcStrongSkillState::FlashBesideOpponent() {
   BaseCharacter* other = npc().opponent();
   if (!other) return;
   engine::Vec2 them = other->position();
-  npc().node().SetWorldPosition(them + UnitBetween(them, npc().position()) * stateData.flashDelta);
+  npc().TeleportTo(them + UnitBetween(them, npc().position()) * stateData.flashDelta);
   FightContext& c = npc().context();
   if (c.game && c.game->isFinalBoss(c.game->LevelSelected()) && c.cameraFlash) c.cameraFlash();
 }
