@@ -15,11 +15,10 @@
 #include "engine/canvas/selectable.h"
 #include "engine/engine.h"
 #include "engine/templates/templates.h"
-#include "rewards/store/buy_pack_params.h"
-#include "rewards/store/chest_opening.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_params.h"
 #include "ui/pool/load_ui_view.h"
+#include "ui/rewards/reward_params.h"
 #include "ui/views/layout_template.h"
 #include "ui/views/view_manager.h"
 #include "ui/widgets/menu_widgets.h"
@@ -374,25 +373,72 @@ void CasinoView::AdsSpin() {
   });
 }
 
-// Ten draws for gems, without the wheel: the cards, spin tickets among them, are owed and shown together.
+// Ten draws for gems, without the wheel. The cards go to the card reveal, which owes them; the reveal has no card
+// for spin tickets, so those fly to the bar in this same step and are shown beside the cards.
 void CasinoView::SpinByGem() {
   DataManager* data = store_kit::Data();
   if (!data || isSpinning) return;
   if (data->diamond() < kTenDrawGems) return OnShowGemPacks();
   data->SpendDiamond(kTenDrawGems, "CasinoView");
   data->UpdateDailyMission(static_cast<int>(Mission::CASINO), 10);
-  BuyPackDialogParams cards;
-  cards.location = "CasinoView";
+  auto cards = std::make_shared<RewardParams>();
+  int tickets = 0;
   for (int i = 0; i < 10; ++i) {
     const wheel::Slot& slot = wheel::Slots()[wheel::Draw(store_kit::Random01())];
     if (slot.type == T::TICKET_SPIN)
-      cards.listData.push_back({BuyPackDialogParams::TICKET_SPIN, slot.amount, 0});
-    else if (slot.type == T::FIGHTER_RANDOM)
-      cards.listData.push_back({BuyPackDialogParams::HERO, 2, GameManager::I().RandomHero(-1, false)});
+      tickets += slot.amount;
     else
-      cards.listData.push_back({BuyPackDialogParams::HERO, 1, static_cast<int>(slot.type)});
+      cards->listData.push_back(TenDrawCard(slot));
   }
-  ShowCards(std::move(cards));
+  if (tickets > 0) {
+    DialogManager& dialogs = DialogManager::I();
+    dialogs.OnClaimTicketSpin(tickets, "CasinoView", store_kit::CentreOf(RotateObject.get()),
+                              dialogs.vtTargetTicketSpin);
+  }
+  DialogManager::Show(DialogIndex::PopupShowReward, cards);
+  ShowTicketsBeside(tickets);
+}
+
+RewardParams::CardData CasinoView::TenDrawCard(const wheel::Slot& slot) {
+  using Card = RewardParams::CardData;
+  Card card = Card::Hero(0, 1);
+  switch (slot.type) {
+    case T::FIGHTER_RANDOM:
+      return Card::Drawn(GameManager::I(), engine().store(), 2);
+    case T::ZENIE:
+      card.OnSetCoinValue(slot.amount);
+      return card;
+    case T::GEM:
+      card.OnSetGemValue(slot.amount);
+      return card;
+    case T::EPIC_KEY:
+      card.OnSetEpicKeyValue(1);
+      return card;
+    case T::COMMON_KEY:
+      card.OnSetCommonKeyValue(1);
+      return card;
+    case T::STONE:
+      card.OnSetStone(GameManager::I().RandomStoneCommon(), 1);
+      return card;
+    default:
+      return Card::Hero(static_cast<int>(slot.type), 1);
+  }
+}
+
+void CasinoView::ShowTicketsBeside(int tickets) {
+  BaseDialog* reveal = DialogManager::CurrentDialog();
+  if (tickets <= 0 || !reveal || !reveal->isShow) return;
+  engine::Node* badge = reveal->node().FindDeep("ticketBadge");
+  if (!badge) badge = layout->Instantiate("ticketBadge", reveal->node());
+  if (!badge) return;
+  badge->SetActive(true);
+  badge->FindDeep("ticketBadgeValue")->Get<engine::Text>()->Set("+" + std::to_string(tickets));
+  engine::Ref<engine::Node> shown = badge;
+  reveal->onClose.Add(
+      [shown] {
+        if (shown) shown->SetActive(false);
+      },
+      true);
 }
 
 void CasinoView::UnlockMinato() {

@@ -7,6 +7,7 @@
 #include "engine/canvas/text.h"
 #include "engine/tween/tweens.h"
 #include "rewards/store/store_kit.h"
+#include "ui/rewards/reward_params.h"
 #include "ui/views/view.h"
 
 namespace skyrend {
@@ -96,6 +97,8 @@ class CasinoView final : public View {
   void PayPrize();
   void SettleSpin();
   void ShowSlotFaces();
+  RewardParams::CardData TenDrawCard(const wheel::Slot& slot);
+  void ShowTicketsBeside(int tickets);
   std::vector<engine::Ref<engine::Node>> spinButtons_;
   std::vector<engine::Connection> clicks_;
   engine::Connection itemChanged_;

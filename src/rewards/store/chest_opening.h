@@ -1,17 +1,17 @@
 #pragma once
 #include <string>
 
+namespace engine {
+class Engine;
+}  // namespace engine
+
 namespace skyrend {
 
 /// Which chest is opened, and how many at once.
 enum class ChestDraw { Common, Epic, EpicTen };
 
-/// Draws a chest's cards and shows them. The cards are owed from this step, so nothing drawn is lost however the
-/// reveal ends.
-void OpenChestCards(ChestDraw draw, const std::string& location);
-
-struct BuyPackDialogParams;
-/// Shows drawn cards with the pack slots, owed from this step; cards of one kind and hero are shown together.
-void ShowCards(BuyPackDialogParams cards);
+/// Draws a chest's cards and shows them in the card reveal, which owes them from this step, so nothing drawn is lost
+/// however the reveal ends.
+void OpenChestCards(engine::Engine& engine, ChestDraw draw);
 
 }  // namespace skyrend

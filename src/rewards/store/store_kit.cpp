@@ -17,6 +17,7 @@
 #include "engine/templates/templates.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_params.h"
+#include "ui/rewards/reward_params.h"
 #include "ui/views/game_data.h"
 
 namespace skyrend::store_kit {
@@ -83,9 +84,56 @@ void PayReward(const Grant& grant, const std::string& location, engine::Vec2 fro
   }
 }
 
+namespace {
+
+template <class P>
+std::shared_ptr<DialogParams> Record(int value, const std::string& location, bool isX2) {
+  auto params = std::make_shared<P>();
+  params->value = value;
+  params->location = location;
+  params->isX2 = isX2;
+  return params;
+}
+
+std::shared_ptr<DialogParams> ClaimRecord(const Grant& grant, const std::string& location, bool isX2) {
+  switch (grant.kind) {
+    case GrantKind::Coin: {
+      auto params = std::make_shared<BuyZeniDialogParams>();
+      params->zeni = grant.amount;
+      params->location = location;
+      params->isX2 = isX2;
+      return params;
+    }
+    case GrantKind::Gem:
+      return Record<GemDialogParams>(grant.amount, location, isX2);
+    case GrantKind::CommonKey:
+      return Record<CommonKeyDialogParams>(grant.amount, location, isX2);
+    case GrantKind::EpicKey:
+      return Record<EpicKeyDialogParams>(grant.amount, location, isX2);
+    case GrantKind::TicketSpin:
+      return Record<TicketSpinDialogParams>(grant.amount, location, isX2);
+    case GrantKind::Stone: {
+      auto params = std::make_shared<StoneDialogParams>();
+      params->value = grant.amount, params->id = grant.id, params->location = location, params->isX2 = isX2;
+      return params;
+    }
+    case GrantKind::Fragment: {
+      auto params = std::make_shared<HeroFragmentDialogParams>();
+      params->value = grant.amount, params->id = grant.id, params->location = location, params->isX2 = isX2;
+      return params;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+// The claim dialog pays as it walks in, in this same step; what it cannot show is paid straight away.
 void ClaimReward(const Grant& grant, const std::string& location, bool isX2, engine::Vec2 from) {
-  (void)isX2;
-  PayReward(grant, location, from);
+  if (!Data() || grant.amount <= 0) return;
+  std::shared_ptr<DialogParams> record = ClaimRecord(grant, location, isX2);
+  if (!record || !ShowDialog(DialogIndex::BuyZeniDialog, std::move(record))) PayReward(grant, location, from);
 }
 
 std::string PortraitOf(engine::Engine& engine, const HeroDataRecord& hero) {

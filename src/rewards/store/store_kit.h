@@ -49,8 +49,8 @@ void ShowShortage(engine::Engine& engine, const std::string& itemKey, const std:
 /// Pays one reward: owed from this step, then flown to the bar (coins, gems, spin tickets, lives) or credited.
 /// `from` is where the pieces start, in canvas units.
 void PayReward(const Grant& grant, const std::string& location, engine::Vec2 from);
-/// Pays one reward through the reward-claim dialog, which may offer a video to double it (`isX2`). Until that
-/// dialog is in the game the reward is paid straight away, as `PayReward` does.
+/// Pays one reward through the reward-claim dialog, which may offer a video to double it (`isX2`); lives and pass
+/// points, which it does not show, are paid as `PayReward` does.
 void ClaimReward(const Grant& grant, const std::string& location, bool isX2, engine::Vec2 from);
 /// The centre of a node on the canvas, where fly-in pieces start.
 engine::Vec2 CentreOf(engine::Node* node);

@@ -163,7 +163,7 @@ void TabChest::OnOpenReward(ChestDraw draw) {
   }
   Play(ChestPose::Open);
   store_kit::Sound(MenuSoundIndex::OPEN_CARD);
-  OpenChestCards(draw, draw == ChestDraw::EpicTen ? "TabChestEpicx10" : kind_->location);
+  OpenChestCards(engine(), draw);
 }
 
 // The chest is a body, a lid and a glow behind it; its poses are tweens of the three.
