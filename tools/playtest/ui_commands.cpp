@@ -84,6 +84,16 @@ std::shared_ptr<skyrend::DialogParams> TypicalParams(Game& game, DialogIndex id)
   }
 }
 
+// A panel of a screen that stands outside both stacks (the quests, a star track): made once above the screens.
+void ShowPanel(const std::string& name) {
+  engine::Node& layer = skyrend::ViewManager::I().node();
+  engine::Node* panel = layer.FindDeep(name);
+  if (!panel) panel = engine::Instantiate("ui/Popup/" + name, layer);
+  if (!panel) return;
+  panel->SetActive(true);
+  panel->SetAsLastSibling();
+}
+
 // The popups outside both stacks, by their template names.
 bool ShowPopup(Game& game, const std::string& name) {
   skyrend::DialogManager& dialogs = skyrend::DialogManager::I();
@@ -104,6 +114,8 @@ bool ShowPopup(Game& game, const std::string& name) {
     skyrend::ViewManager::I().ShowRevive();
   else if (const auto* show = FindPopup(name))
     (*show)(game);
+  else if (engine::Templates::Has("ui/Popup/" + name))
+    ShowPanel(name);
   else
     return false;
   return true;
