@@ -22,8 +22,12 @@ void InstallGame(engine::Engine& engine) {
   engine::CanvasOf(engine);
   engine::LocalizationOf(engine);
   engine.RegisterScene(static_cast<int>(SceneIndex::BootScene), "BootScene", BuildBootScene);
-  engine.RegisterScene(static_cast<int>(SceneIndex::MenuScene), "MenuScene",
-                       [](engine::Scene&) { GameManager::I().OnLevelFinishedLoading(SceneIndex::MenuScene); });
+  engine.RegisterScene(static_cast<int>(SceneIndex::MenuScene), "MenuScene", [](engine::Scene&) {
+    // A PvP fight lends the team one hero; it comes back here, even after the game was killed
+    // in the middle of the fight.
+    GameManager::I().UnCachePlayerPvp();
+    GameManager::I().OnLevelFinishedLoading(SceneIndex::MenuScene);
+  });
   RegisterBattleScene(engine);
   ConnectBattleScreens();
   engine.LoadScene(static_cast<int>(SceneIndex::BootScene));

@@ -23,6 +23,16 @@ const ConfigFighterRecord* Fighter(int id) {
   return &fighters->records[id];
 }
 
+// A hero whose face is not painted yet shows the hooded stranger rather than a hole.
+constexpr const char* kNoFace = "ui/foe_unknown";
+
+bool Exists(const std::string& sprite) {
+  size_t slash = sprite.find('/');
+  if (slash == std::string::npos) return false;
+  std::vector<std::string> names = engine::Engine::Current().resources().SpriteNames(sprite.substr(0, slash));
+  return std::find(names.begin(), names.end(), sprite.substr(slash + 1)) != names.end();
+}
+
 }  // namespace
 
 std::string FighterPortrait(int fighterId) {
@@ -33,7 +43,7 @@ std::string FighterPortrait(int fighterId) {
       return avatars[fighterId];
   }
   const ConfigFighterRecord* record = Fighter(fighterId);
-  if (!record) return "";
+  if (!record) return kNoFace;
   std::vector<std::string> portraits = engine::Engine::Current().resources().SpriteNames("portraits");
   auto has = [&](const std::string& key) {
     return std::find(portraits.begin(), portraits.end(), key) != portraits.end();
@@ -41,13 +51,14 @@ std::string FighterPortrait(int fighterId) {
   const std::string& skin = record->skin_name;
   if (has(skin)) return "portraits/" + skin;
   std::string figure = skin.substr(0, skin.rfind('_'));
-  return has(figure) ? "portraits/" + figure : "";
+  return has(figure) ? "portraits/" + figure : kNoFace;
 }
 
 std::string HeroPortrait(int heroId) {
   Foundation& foundation = Foundation::I();
   if (!foundation.tablesLoaded() || heroId < 0 || heroId >= foundation.heroes().Count()) return "";
-  return foundation.heroes().Hero(heroId)->heroDataRecord.getSprite2(true);
+  std::string face = foundation.heroes().Hero(heroId)->heroDataRecord.getSprite2(true);
+  return Exists(face) ? face : kNoFace;
 }
 
 std::string HeroName(int heroId) {

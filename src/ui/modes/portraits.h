@@ -4,7 +4,7 @@
 namespace skyrend::modes {
 
 /// An opponent fighter's face: the match set-up's avatar when it has one, else the portrait of the record's skin,
-/// else of the figure that skin varies; empty when there is none.
+/// else of the figure that skin varies, else the hooded stranger.
 std::string FighterPortrait(int fighterId);
 /// A hero's face from the catalogue, its lock ignored.
 std::string HeroPortrait(int heroId);
