@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "core/match/view_index.h"
+#include "engine/scene/node.h"
+#include "engine/templates/templates.h"
 #include "fight/battle/battle_scene.h"
 #include "ui/dialogs/base_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/overlays.h"
 #include "ui/views/view_manager.h"
 
 namespace skyrend {
@@ -16,6 +19,17 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// The PvP and boss wins are made afresh for each win, over everything else of the battle.
+engine::Ref<engine::Node> modeWin;
+
+bool OpenModeWin(const std::string& name) {
+  if (modeWin) modeWin->Destroy();
+  modeWin = engine::Instantiate(name, ViewManager::I().node());
+  auto* popup = modeWin ? modeWin->Get<ShownPopup>() : nullptr;
+  if (popup) popup->Show();
+  return popup != nullptr;
+}
+
 bool Open(const std::string& name) {
   ViewManager& views = ViewManager::I();
   if (name == "ui/Popup/PopupWin") return views.ShowWin() != nullptr;
@@ -23,6 +37,11 @@ bool Open(const std::string& name) {
   if (name == "ui/Popup/PopupRevive") return views.ShowRevive() != nullptr;
   if (name == "ui/Popup/PopupWinTournament") {
     DialogManager::I().ShowPopupWinTournament();
+    return true;
+  }
+  if (name == "ui/Popup/PopupWinPVP" || name == "ui/Popup/PopupWinBossMode") return OpenModeWin(name);
+  if (name == "RewardView") {
+    ViewManager::SwitchView(ViewIndex::RewardView, std::shared_ptr<ViewParams>{});
     return true;
   }
   if (name == "PauseView") {
@@ -46,6 +65,7 @@ void ConnectBattleScreens() {
   BattleScreenHooks& hooks = BattleScreens();
   hooks.open = Open;
   hooks.isOpen = [](const std::string& name) {
+    if (modeWin && modeWin->activeInHierarchy() && name == "ui/Popup/" + modeWin->name()) return true;
     return Contains(ViewManager::I().ShownPopups(), name) || Contains(DialogManager::I().ShownNames(), name);
   };
   hooks.dialogTakesBack = DialogTakesBack;

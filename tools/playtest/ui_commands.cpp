@@ -8,6 +8,7 @@
 #include "playtest.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_params.h"
+#include "ui/dialogs/overlays.h"
 #include "ui/rewards/reward_params.h"
 #include "ui/views/ui_root.h"
 #include "ui/views/view_manager.h"
@@ -80,6 +81,14 @@ std::shared_ptr<skyrend::DialogParams> TypicalParams(Game& game, DialogIndex id)
   }
 }
 
+// A popup that its screen makes afresh each time (the PvP and boss wins), over the screens.
+bool ShowLoosePopup(const std::string& name) {
+  engine::Node* made = engine::Instantiate("ui/Popup/" + name, skyrend::ViewManager::I().node());
+  auto* popup = made ? made->Get<skyrend::ShownPopup>() : nullptr;
+  if (popup) popup->Show();
+  return popup != nullptr;
+}
+
 // The popups outside both stacks, by their template names.
 bool ShowPopup(Game& game, const std::string& name) {
   skyrend::DialogManager& dialogs = skyrend::DialogManager::I();
@@ -98,6 +107,10 @@ bool ShowPopup(Game& game, const std::string& name) {
     skyrend::ViewManager::I().ShowLose();
   else if (name == "PopupRevive")
     skyrend::ViewManager::I().ShowRevive();
+  else if (name == "PopupWinTournament")
+    dialogs.ShowPopupWinTournament();
+  else if (engine::Templates::Has("ui/Popup/" + name) && ShowLoosePopup(name))
+    ;
   else
     return false;
   return true;
@@ -116,7 +129,9 @@ void LoadTexts(Game& game) {
 void Show(Game& game, const Arguments& args, Json& answer) {
   const std::string& name = args.At(0, "NAME");
   LoadTexts(game);
-  if (ViewIndex view = skyrend::ViewIndexOf(name); view != ViewIndex::None) {
+  const bool dialogOnly = !engine::Templates::Has(std::string(skyrend::ViewManager::kTemplateRoot) + "/" + name) &&
+                          engine::Templates::Has(std::string(skyrend::DialogManager::kTemplateRoot) + "/" + name);
+  if (ViewIndex view = skyrend::ViewIndexOf(name); view != ViewIndex::None && !dialogOnly) {
     if (!engine::Templates::Has(std::string(skyrend::ViewManager::kTemplateRoot) + "/" + name))
       throw CommandError("no screen has the template " + name + " yet");
     skyrend::ViewManager::SwitchView(view);
