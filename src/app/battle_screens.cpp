@@ -19,17 +19,6 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// The PvP and boss wins are made afresh for each win, over everything else of the battle.
-engine::Ref<engine::Node> modeWin;
-
-bool OpenModeWin(const std::string& name) {
-  if (modeWin) modeWin->Destroy();
-  modeWin = engine::Instantiate(name, ViewManager::I().node());
-  auto* popup = modeWin ? modeWin->Get<ShownPopup>() : nullptr;
-  if (popup) popup->Show();
-  return popup != nullptr;
-}
-
 bool Open(const std::string& name) {
   ViewManager& views = ViewManager::I();
   if (name == "ui/Popup/PopupWin") return views.ShowWin() != nullptr;
@@ -39,7 +28,7 @@ bool Open(const std::string& name) {
     DialogManager::I().ShowPopupWinTournament();
     return true;
   }
-  if (name == "ui/Popup/PopupWinPVP" || name == "ui/Popup/PopupWinBossMode") return OpenModeWin(name);
+  if (name == "ui/Popup/PopupWinPVP" || name == "ui/Popup/PopupWinBossMode") return views.ShowModeWin(name) != nullptr;
   if (name == "RewardView") {
     ViewManager::SwitchView(ViewIndex::RewardView, std::shared_ptr<ViewParams>{});
     return true;
@@ -65,7 +54,6 @@ void ConnectBattleScreens() {
   BattleScreenHooks& hooks = BattleScreens();
   hooks.open = Open;
   hooks.isOpen = [](const std::string& name) {
-    if (modeWin && modeWin->activeInHierarchy() && name == "ui/Popup/" + modeWin->name()) return true;
     return Contains(ViewManager::I().ShownPopups(), name) || Contains(DialogManager::I().ShownNames(), name);
   };
   hooks.dialogTakesBack = DialogTakesBack;

@@ -11,6 +11,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/world/world_renderer.h"
 #include "fight/battle/battle_scene.h"
+#include "screens/debug/debug_options.h"
 
 namespace skyrend {
 
@@ -30,6 +31,9 @@ void InstallGame(engine::Engine& engine) {
   });
   RegisterBattleScene(engine);
   ConnectBattleScreens();
+#ifdef SKYREND_DEVELOPMENT
+  DebugConsole::Install(engine);
+#endif
   engine.LoadScene(static_cast<int>(SceneIndex::BootScene));
 }
 

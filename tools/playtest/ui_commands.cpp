@@ -81,14 +81,6 @@ std::shared_ptr<skyrend::DialogParams> TypicalParams(Game& game, DialogIndex id)
   }
 }
 
-// A popup that its screen makes afresh each time (the PvP and boss wins), over the screens.
-bool ShowLoosePopup(const std::string& name) {
-  engine::Node* made = engine::Instantiate("ui/Popup/" + name, skyrend::ViewManager::I().node());
-  auto* popup = made ? made->Get<skyrend::ShownPopup>() : nullptr;
-  if (popup) popup->Show();
-  return popup != nullptr;
-}
-
 // The popups outside both stacks, by their template names.
 bool ShowPopup(Game& game, const std::string& name) {
   skyrend::DialogManager& dialogs = skyrend::DialogManager::I();
@@ -109,7 +101,7 @@ bool ShowPopup(Game& game, const std::string& name) {
     skyrend::ViewManager::I().ShowRevive();
   else if (name == "PopupWinTournament")
     dialogs.ShowPopupWinTournament();
-  else if (engine::Templates::Has("ui/Popup/" + name) && ShowLoosePopup(name))
+  else if (engine::Templates::Has("ui/Popup/" + name) && skyrend::ViewManager::I().ShowModeWin("ui/Popup/" + name))
     ;
   else
     return false;

@@ -77,6 +77,11 @@ void PvpView::Setup(const ViewParams* params) {
   txtTournamentTicket->Set("(" + std::to_string(_tournamentTicket) + ")");
   txtTournamentTicket->node().SetActive(_tournamentTicket > 0);
   objVideoAds->SetActive(_tournamentTicket <= 0);
+  // A screen coming back from a fight must not show the last match's popups even for a moment.
+  tfFind->SetActive(false);
+  tfChose->SetActive(false);
+  popupPvpEditProfile->node().SetActive(false);
+  pvpPlayerInfo.Show(Ladder().pvpPlayerInfo());
 }
 
 void PvpView::WalkedIn() {
