@@ -2,11 +2,13 @@
 // dialog or popup by its template name with the parameters its usual caller gives it.
 #include <nlohmann/json.hpp>
 
+#include "core/match/game_manager.h"
 #include "engine/locale/localization.h"
 #include "engine/templates/templates.h"
 #include "playtest.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_params.h"
+#include "ui/rewards/reward_params.h"
 #include "ui/views/ui_root.h"
 #include "ui/views/view_manager.h"
 #include "ui/widgets/top_ui_menu.h"
@@ -54,6 +56,25 @@ std::shared_ptr<skyrend::DialogParams> TypicalParams(Game& game, DialogIndex id)
     }
     case DialogIndex::PopupIAP:
       return std::make_shared<skyrend::PopupIapParams>(skyrend::PopupIapParams::PACKS);
+    case DialogIndex::PopupShowReward: {
+      auto params = std::make_shared<skyrend::RewardParams>();
+      params->OnGecCommonData(skyrend::GameManager::I(), game.engine().store(), game.engine().random());
+      return params;
+    }
+    case DialogIndex::PopupShowCardHero: {
+      auto params = std::make_shared<skyrend::PopupShowCardHeroParams>();
+      params->ID = 1;
+      params->value = 3;
+      params->isX2 = true;
+      return params;
+    }
+    case DialogIndex::BuyZeniDialog: {
+      auto params = std::make_shared<skyrend::BuyZeniDialogParams>();
+      params->zeni = 500;
+      params->isX2 = true;
+      params->location = "playtest";
+      return params;
+    }
     default:
       return nullptr;
   }

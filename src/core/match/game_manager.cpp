@@ -42,6 +42,10 @@ void GameManager::npc(int id) {
 
 int GameManager::LevelSelected() const { return gameMode == GameMode::PVP ? selection.pvpLevel : selection.level; }
 int GameManager::MapSelected() const { return gameMode == GameMode::PVP ? selection.pvpMap : selection.map; }
+void GameManager::LevelSelected(int level) {
+  (gameMode == GameMode::PVP ? selection.pvpLevel : selection.level) = level;
+}
+void GameManager::MapSelected(int map) { (gameMode == GameMode::PVP ? selection.pvpMap : selection.map) = map; }
 
 void GameManager::Init(const std::function<void()>& callback) {
   defaultViewIndex = ViewIndex::MenuView;

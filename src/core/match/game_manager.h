@@ -60,6 +60,9 @@ class GameManager {
   /// The selection as the fight reads it: PvP has a pair of its own.
   int LevelSelected() const;
   int MapSelected() const;
+  /// Writes the pair of the current mode, unchecked: boss mode keeps its boss index here.
+  void LevelSelected(int level);
+  void MapSelected(int map);
 
   void Init(const std::function<void()>& callback);
   /// After every scene load; in the menu scene it asks for the screen chosen for it, once with its record.

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/canvas/selectable.h"
 #include "engine/canvas/text.h"
 #include "engine/locale/localized_text.h"
@@ -31,12 +32,23 @@ void TextFaults(const Node& node, std::vector<std::string>& faults) {
     faults.push_back(fmt::format("{}: the key {} has no translation", NodePath(node), localized->key));
 }
 
+/// The scroll list a node is shown in, if any: along the list's axes a button may lie off the screen, since the
+/// player scrolls it into view.
+const ScrollView* ListAround(const Node& node) {
+  for (const Node* n = node.parent(); n; n = n->parent())
+    if (auto* view = n->Get<ScrollView>(); view && view->content) return view;
+  return nullptr;
+}
+
 void ButtonFaults(const Node& node, Vec2 canvasSize, std::vector<std::string>& faults) {
   const Selectable* button = node.Get<Selectable>();
   const RectTransform* rect = node.Get<RectTransform>();
   if (!button || !button->enabled() || !rect) return;
   Rect box = rect->worldRect();
-  if (box.x < -0.5f || box.y < -0.5f || box.x + box.w > canvasSize.x + 0.5f || box.y + box.h > canvasSize.y + 0.5f)
+  const ScrollView* list = ListAround(node);
+  const bool offSideways = !(list && list->horizontal) && (box.x < -0.5f || box.x + box.w > canvasSize.x + 0.5f);
+  const bool offUpDown = !(list && list->vertical) && (box.y < -0.5f || box.y + box.h > canvasSize.y + 0.5f);
+  if (offSideways || offUpDown)
     faults.push_back(
         fmt::format("{}: the button is off the screen at {},{} {}x{}", NodePath(node), box.x, box.y, box.w, box.h));
   // Sliders and fields may be thin: only what is tapped must be as big as a finger.

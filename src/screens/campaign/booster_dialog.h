@@ -1,0 +1,72 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "core/match/dialog_index.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/selectable.h"
+#include "engine/canvas/text.h"
+#include "engine/core/ref.h"
+#include "engine/tween/tweens.h"
+#include "ui/dialogs/base_dialog.h"
+
+namespace skyrend {
+
+/// What a result screen asks of the pre-battle dialog: back to the chapter map, the same level again, or the next.
+struct BoosterDialogParams : DialogParams {
+  enum class EType { WORLDMAP = 0, REPLAY = 1, NEXT = 2 };
+  EType eType = EType::WORLDMAP;
+  bool isBackToWorldMap = false;
+  int PrevLevel = 0, PrevMap = 0;
+};
+
+/// The last stop before a campaign, tournament or boss fight: the level or round about to be fought and its three
+/// opponents, the difficulty (hard once the level was won on normal), the first win's rewards, the team, the three
+/// boosters with the buying of missing ones, and the lives it costs. Play pays the entry and starts the match.
+class BoosterDialog final : public BaseDialog {
+ public:
+  enum class BoosterType { DMG = 0, HP = 1, KI = 2 };
+  static constexpr const char* nameRound[] = {"Tournament.Round", "Tournament.Quarter", "Tournament.Semi",
+                                              "Tournament.Final"};
+
+  int LifeSpend = 5;
+  std::array<engine::Ref<engine::Node>, 3> objButtons, objTicks;
+  std::array<engine::Ref<engine::Toggle>, 2> togleMode;
+  engine::Ref<engine::Node> spinHard, objInfoStar, objRewardHero, objRewardCoin, objRewardGem, objLabelReward,
+      objLayoutReward, objLifeSpend;
+  engine::Ref<engine::Text> txtLevel, txtLifeSpend, txtRewardCoin, txtRewardGem, txtRewardHero, txtBoosterDMG,
+      txtBoosterHp;
+  std::array<engine::Ref<engine::Image>, 3> foePortraits, heroPortraits;
+  std::array<engine::Ref<engine::Text>, 3> foeNames;
+  std::array<engine::Ref<engine::Text>, 3> boosterPrices;
+
+  void Bind() override;
+  void Setup(const DialogParams* params) override;
+  void WalkIn() override;
+
+  void OnNext();
+  void AdsBoost(BoosterType type);
+  void OnToggleValueChanged(int index, bool isOn);
+  void UpdateUI();
+  /// The request a result screen left, kept until play uses it.
+  const BoosterDialogParams* pending() const { return _params.get(); }
+
+ private:
+  /// The level being previewed: the one to replay when a replay is asked for, else the selection.
+  std::pair<int, int> PreviewLevel() const;
+  void ShowPreview();
+  void ShowOpponents();
+  void ShowTeam();
+  void ShowHardLock(bool won);
+  bool PayEntry();
+  void StartFromResult();
+
+  std::shared_ptr<BoosterDialogParams> _params;
+  std::array<int, 3> copiedOpponents_{-1, -1, -1};
+  std::optional<bool> hardWon_;
+  std::vector<engine::Connection> clicks_;
+  engine::Tween lockTween_;
+};
+
+}  // namespace skyrend

@@ -1,0 +1,183 @@
+#include "screens/campaign/buy_booster_dialog.h"
+
+#include <fmt/args.h>
+#include <fmt/format.h>
+
+#include "core/audio/audio_manager.h"
+#include "core/data/data_manager.h"
+#include "core/match/game_manager.h"
+#include "core/services/ads_manager.h"
+#include "core/tables/config_data_manager.h"
+#include "engine/locale/localization.h"
+#include "engine/scene/node.h"
+#include "engine/templates/templates.h"
+#include "screens/campaign/campaign_rules.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/dialog_params.h"
+#include "ui/views/game_data.h"
+#include "ui/views/layout_template.h"
+
+namespace skyrend {
+namespace {
+
+std::string Upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+std::string WithValue(const std::string& pattern, const std::string& value) {
+  fmt::dynamic_format_arg_store<fmt::format_context> args;
+  args.push_back(value);
+  try {
+    return fmt::vformat(pattern, args);
+  } catch (const fmt::format_error&) {
+    return pattern;
+  }
+}
+
+/// The stored text writes a line break as a backslash and an n.
+std::string WithLineBreaks(std::string text) {
+  for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+  return text;
+}
+
+float TalentValue(ETalent talent) {
+  DataManager* data = LoadedData();
+  const ConfigTalentData* talents = ConfigDataManager::I().configTalentData.get();
+  return data && talents ? talents->GetTalentValue(talent, data->GetTalentLevel(talent)) : 0.f;
+}
+
+}  // namespace
+
+int BuyBoosterDialog::Price() { return campaign::BoosterGemPrice(LoadedData() ? LoadedData()->MapCurrent() : 0); }
+
+void BuyBoosterDialog::Bind() {
+  if (!layout) return;
+  imgIcon = layout->Bind<engine::Image>("imgIcon");
+  txtBoosterName = BindText("txtBoosterName", "");
+  txtBoosterName2 = BindText("txtBoosterName2", "");
+  txtBoosterDesc = BindText("txtBoosterDesc", "");
+  txtCostGem = BindText("txtCostGem", "");
+  BindText("txtTitle", "Campaign.Booster", LocalizeMono::TypeText::ABC);
+  BindText("txtVideo", "Campaign.Free", LocalizeMono::TypeText::ABC);
+  OnClick("btnBack", [this] {
+    AudioManager::I().PlaySound(MenuSoundIndex::BACK);
+    DialogManager::Hide();
+  });
+  OnClick("btnGem", [this] { OnGem(); });
+  OnClick("btnVideo", [this] { OnVideo(); });
+}
+
+void BuyBoosterDialog::Setup(const DialogParams* params) {
+  auto* request = dynamic_cast<const BuyBoosterParams*>(params);
+  if (!request) return;
+  boosterType = request->boosterType;
+  engine::Localization& texts = engine::LocalizationOf(engine());
+  const auto set = [](engine::Text* text, const std::string& value) {
+    if (text) text->Set(value);
+  };
+  if (boosterType >= 0 && boosterType < 3 && imgIcon) imgIcon->SetSprite(kSprites[boosterType]);
+  switch (boosterType) {
+    case 0: {
+      const std::string v = campaign::PercentText(campaign::DamageBoostPercent(TalentValue(ETalent::DMG_BOOSTER)));
+      set(txtBoosterName.get(), Upper(texts.Get("Heroes.Damage")));
+      set(txtBoosterDesc.get(), WithValue(texts.Get("Other.BuyBoosterDesc1"), v + "%"));
+      set(txtBoosterName2.get(), fmt::format("+{}% DMG", v));
+      break;
+    }
+    case 1: {
+      const std::string v = campaign::PercentText(campaign::HpBoostPercent(TalentValue(ETalent::HP_BOOSTER)));
+      set(txtBoosterName.get(), Upper(texts.Get("Other.HealthPoint")));
+      set(txtBoosterDesc.get(), WithValue(texts.Get("Other.BuyBoosterDesc2"), v + "%"));
+      set(txtBoosterName2.get(), fmt::format("+{}% HP", v));
+      break;
+    }
+    case 2:
+      set(txtBoosterName.get(), "CHAKRA");
+      set(txtBoosterDesc.get(), texts.Get("Other.BuyBoosterDesc3"));
+      set(txtBoosterName2.get(), texts.Get("Other.FullKi"));
+      break;
+    default:
+      break;
+  }
+}
+
+// The price shown is the one charged: it grows with the chapter reached.
+void BuyBoosterDialog::WalkIn() {
+  BaseDialog::WalkIn();
+  if (txtCostGem) txtCostGem->Set(fmt::format("{}", Price()));
+}
+
+void BuyBoosterDialog::WalkOut() {
+  BaseDialog::WalkOut();
+  DialogManager::Show(DialogIndex::BoosterDialog);
+}
+
+void BuyBoosterDialog::OnGem() {
+  AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+  DataManager& data = DataManager::I();
+  const int price = Price();
+  if (data.diamond() < price) {
+    engine::Localization& texts = engine::LocalizationOf(engine());
+    auto params = std::make_shared<MessageWithOptionDialogParams>();
+    params->msg = WithLineBreaks(WithValue(texts.Get("Heroes.NotiValue"), texts.Get("Heroes.Gem")));
+    params->option = "OK";
+    params->OnOptionButton = [] { DialogManager::Show(DialogIndex::PopupIAP, std::make_shared<PopupIapParams>(1)); };
+    DialogManager::Show(DialogIndex::MessageWithOptionDialog, params);
+    return;
+  }
+  const int type = std::clamp(boosterType, 0, 2);
+  data.SpendDiamond(price, std::string("BuyBoosterDialog_") + kTypeNames[type]);
+  Grant();
+  DialogManager::Hide(*this);
+}
+
+void BuyBoosterDialog::OnVideo() {
+  AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+  AdsManager* ads = AdsManager::Instance();
+  if (!ads) return;
+  engine::Ref<BuyBoosterDialog> self(this);
+  ads->ShowRewardBasedVideo("BuyBoosterDialog", [self](bool rewarded) {
+    if (!self) return;
+    if (!rewarded) {
+      DialogManager::Show(DialogIndex::MessageDialog,
+                          std::make_shared<MessageDialogParams>("Connect to the Internet to continue"));
+      return;
+    }
+    self->Grant();
+    DataManager::I().SaveGameData();
+    DialogManager::Hide(*self);
+  });
+}
+
+void BuyBoosterDialog::Grant() {
+  GameManager& match = GameManager::I();
+  switch (boosterType) {
+    case 0:
+      match.BoostPower = true;
+      break;
+    case 1:
+      match.BoostHp = true;
+      break;
+    case 2:
+      match.BoostKi = true;
+      break;
+    default:
+      break;
+  }
+}
+
+namespace {
+
+struct Registrations {
+  Registrations() {
+    engine::Templates::Register("ui/Dialog/BuyBoosterDialog", [](engine::Engine& engine) {
+      return BuildFromLayout<BuyBoosterDialog>(engine, "BuyBoosterDialog");
+    });
+  }
+} const registrations;
+
+}  // namespace
+
+}  // namespace skyrend
