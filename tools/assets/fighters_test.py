@@ -192,7 +192,8 @@ class Roster(unittest.TestCase):
         self.assertEqual(named - set(RIG['skins']), set())
         portraits = set(atlas('portraits')['sprites'])
         for h in heroes:
-            for avatar in h['heroDataRecord']['sprite_avatar'] + h['heroDataRecord']['sprite_avatar2']:
+            record = h['heroDataRecord']
+            for avatar in record['sprite_avatar'] + record['sprite_avatar2'] + [record['spriteLocked'], record['spriteLocked2']]:
                 group, name = avatar.split('/', 1)
                 self.assertEqual(group, 'portraits', avatar)
                 self.assertIn(name, portraits, h['heroDataRecord']['name'])
