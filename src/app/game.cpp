@@ -12,6 +12,7 @@
 #include "engine/world/world_renderer.h"
 #include "fight/battle/battle_scene.h"
 #include "screens/debug/debug_options.h"
+#include "screens/menu/menu_backdrops.h"
 
 namespace skyrend {
 
@@ -23,7 +24,8 @@ void InstallGame(engine::Engine& engine) {
   engine::CanvasOf(engine);
   engine::LocalizationOf(engine);
   engine.RegisterScene(static_cast<int>(SceneIndex::BootScene), "BootScene", BuildBootScene);
-  engine.RegisterScene(static_cast<int>(SceneIndex::MenuScene), "MenuScene", [](engine::Scene&) {
+  engine.RegisterScene(static_cast<int>(SceneIndex::MenuScene), "MenuScene", [](engine::Scene& scene) {
+    BuildMenuBackdrops(scene);
     // A PvP fight lends the team one hero; it comes back here, even after the game was killed
     // in the middle of the fight.
     GameManager::I().UnCachePlayerPvp();

@@ -6,6 +6,7 @@
 #include "engine/locale/localization.h"
 #include "engine/templates/templates.h"
 #include "playtest.h"
+#include "screens/campaign/buy_booster_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_params.h"
 #include "ui/dialogs/overlays.h"
@@ -57,6 +58,8 @@ std::shared_ptr<skyrend::DialogParams> TypicalParams(Game& game, DialogIndex id)
     }
     case DialogIndex::PopupIAP:
       return std::make_shared<skyrend::PopupIapParams>(skyrend::PopupIapParams::PACKS);
+    case DialogIndex::BuyBoosterDialog:
+      return std::make_shared<skyrend::BuyBoosterParams>();
     case DialogIndex::PopupShowReward: {
       auto params = std::make_shared<skyrend::RewardParams>();
       params->OnGecCommonData(skyrend::GameManager::I(), game.engine().store(), game.engine().random());
@@ -77,8 +80,19 @@ std::shared_ptr<skyrend::DialogParams> TypicalParams(Game& game, DialogIndex id)
       return params;
     }
     default:
+      if (const ParamsMaker* typical = FindTypicalParams(id)) return (*typical)(game);
       return nullptr;
   }
+}
+
+// A panel of a screen that stands outside both stacks (the quests, a star track): made once above the screens.
+void ShowPanel(const std::string& name) {
+  engine::Node& layer = skyrend::ViewManager::I().node();
+  engine::Node* panel = layer.FindDeep(name);
+  if (!panel) panel = engine::Instantiate("ui/Popup/" + name, layer);
+  if (!panel) return;
+  panel->SetActive(true);
+  panel->SetAsLastSibling();
 }
 
 // The popups outside both stacks, by their template names.
@@ -101,8 +115,12 @@ bool ShowPopup(Game& game, const std::string& name) {
     skyrend::ViewManager::I().ShowRevive();
   else if (name == "PopupWinTournament")
     dialogs.ShowPopupWinTournament();
-  else if (engine::Templates::Has("ui/Popup/" + name) && skyrend::ViewManager::I().ShowModeWin("ui/Popup/" + name))
-    ;
+  else if (const auto* show = FindPopup(name))
+    (*show)(game);
+  else if (name.starts_with("PopupWin") && engine::Templates::Has("ui/Popup/" + name))
+    skyrend::ViewManager::I().ShowModeWin("ui/Popup/" + name);
+  else if (engine::Templates::Has("ui/Popup/" + name))
+    ShowPanel(name);
   else
     return false;
   return true;

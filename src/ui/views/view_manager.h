@@ -90,6 +90,7 @@ class ViewManager final : public engine::Component {
   engine::Routine WalkOutRoutine();
   engine::Routine WalkInRoutine();
   void LoadNextView();
+  bool ReturnToLeftScreen();
   void Park(View& view, engine::Vec2 at);
   engine::Node* ShowPopup(engine::Ref<engine::Node>& cached, const char* name);
   void OnBackKey();
