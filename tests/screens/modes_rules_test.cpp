@@ -30,14 +30,14 @@ TEST(BossPicker, EachDifficultyOpensOnTheBossStillToBeat) {
     int boss;
     bool unlocked;
   } cases[] = {
-      {Progress(0, false, {}), 0, 0, false},          // a new player: boss 0, locked
-      {Progress(0, true, {}), 0, 0, true},            // chapter 0 played through
-      {Progress(3, false, {0, 1}), 0, 2, true},       // bosses 0-2 open, 0 and 1 beaten
-      {Progress(3, false, {0, 1, 2}), 0, 2, true},    // all open ones beaten: the last of them
-      {Progress(3, true, {0, 1, 2}), 0, 3, true},     // chapter 3 played through opens its boss too
-      {Progress(3, false, {0, 1, 2}), 1, 2, true},    // hard: the last boss beaten on easy
-      {Progress(3, false, {}), 1, 0, false},          // hard with nothing beaten on easy
-      {Progress(3, false, {0}), 2, 0, false},         // no such difficulty
+      {Progress(0, false, {}), 0, 0, false},        // a new player: boss 0, locked
+      {Progress(0, true, {}), 0, 0, true},          // chapter 0 played through
+      {Progress(3, false, {0, 1}), 0, 2, true},     // bosses 0-2 open, 0 and 1 beaten
+      {Progress(3, false, {0, 1, 2}), 0, 2, true},  // all open ones beaten: the last of them
+      {Progress(3, true, {0, 1, 2}), 0, 3, true},   // chapter 3 played through opens its boss too
+      {Progress(3, false, {0, 1, 2}), 1, 2, true},  // hard: the last boss beaten on easy
+      {Progress(3, false, {}), 1, 0, false},        // hard with nothing beaten on easy
+      {Progress(3, false, {0}), 2, 0, false},       // no such difficulty
   };
   for (const auto& c : cases) {
     bool unlocked = !c.unlocked;
@@ -82,6 +82,14 @@ TEST(TournamentWin, PaysByTheRoundJustWonAndClampsTheCounter) {
 TEST(ModeTexts, FormatFillsEveryNumberedPlaceAndLeavesTheRest) {
   EXPECT_EQ(modes::Format("{0}/{1}, {0} again, {2}", {"3", "5"}), "3/5, 3 again, {2}");
   EXPECT_EQ(modes::Format("{0}", {"{0}"}), "{0}");  // an argument that looks like a place is not filled again
+}
+
+TEST(ModeTexts, ALongNameIsCutByLettersNotBytes) {
+  EXPECT_EQ(modes::Shortened("Zed", 5), "Zed");
+  EXPECT_EQ(modes::Shortened("Zephine", 7), "Zephine");
+  EXPECT_EQ(modes::Shortened("Zephine!", 7), "Zephin…");
+  EXPECT_EQ(modes::Shortened("空の勇者ゼフィーネ", 5), "空の勇者…");  // never half a letter
+  EXPECT_EQ(modes::Shortened("<b>x</b>", 22), "<b>x</b>");            // kept as typed: the widget shows it plainly
 }
 
 struct Prize : ::testing::Test {
