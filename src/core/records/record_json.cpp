@@ -38,8 +38,60 @@ void Object(const J& json) {
   if (!json.is_object()) Wrong("an object was expected");
 }
 
+// Each stored record names its members once, in the order the game has always written them; reading and writing
+// walk the same list, so the two can never disagree.
+template <class T>
+struct Members;
+
+#define SKYREND_MEMBERS(Type, ...)           \
+  template <>                                \
+  struct Members<Type> {                     \
+    template <class R, class Visit>          \
+    static void Each(R& r, Visit&& member) { \
+      __VA_ARGS__;                           \
+    }                                        \
+  }
+
+#define M(name) member(#name, r.name)
+SKYREND_MEMBERS(TournamentNodeData, M(CharId), M(isWin), M(isUser));
+SKYREND_MEMBERS(TournamentRoundData, M(unlock), M(nodes));
+SKYREND_MEMBERS(TournamentData, M(playerWin), M(roundCurrent), M(rounds));
+SKYREND_MEMBERS(TalentDataNode, M(talent), M(level));
+SKYREND_MEMBERS(TalentData, M(upgradeCount), M(upgradeSlot), M(talents));
+SKYREND_MEMBERS(BattlePassData, M(isUnlock), M(isBuyPass), M(day), M(progress), M(dailyProgress), M(tasksInDay),
+                M(isPassClaims), M(isFreeClaims), M(isFirstView));
+SKYREND_MEMBERS(AchievementDataNote, M(achivementId), M(currentTarget), M(isClaimeds), M(number));
+SKYREND_MEMBERS(AchievementData, M(canClaim_), M(achievementDataNotes));
+SKYREND_MEMBERS(ShopFragmentNote, M(heroId), M(isBuy));
+SKYREND_MEMBERS(ShopFragmentData, M(listFragment), M(isBuy));
+SKYREND_MEMBERS(PiggyBankData, M(isLevelUnlock), M(isOnBuy), M(iRank), M(isCurrenScore), M(isScoreFull), M(Xvalue),
+                M(isScore));
+SKYREND_MEMBERS(RewardStarNote, M(noteId), M(IdMap), M(isUnlock), M(isclaim), M(isCollect), M(isLastTrans));
+SKYREND_MEMBERS(RewardStarData, M(IdMap), M(isUnlockEspen), M(lstCell));
+SKYREND_MEMBERS(WinCache, M(level), M(map), M(dif), M(isWin), M(isStars));
+#undef M
+#undef SKYREND_MEMBERS
+
+template <class T>
+concept Stored = requires {
+  Members<T>{};
+};
+
 template <class T>
 void Get(const J& json, std::vector<T>& values);
+template <Stored T>
+void Get(const J& json, T& record);
+template <class T>
+J Put(const std::vector<T>& items);
+template <Stored T>
+J Put(const T& record);
+
+// The three stars are always three: a shorter list leaves the rest unearned, a longer one is cut.
+void Get(const J& json, std::array<bool, 3>& stars) {
+  std::vector<bool> listed;
+  Get(json, listed);
+  for (size_t i = 0; i < stars.size(); ++i) stars[i] = i < listed.size() && listed[i];
+}
 
 template <class T>
 void Field(const J& json, const char* name, T& value) {
@@ -47,47 +99,10 @@ void Field(const J& json, const char* name, T& value) {
   if (it != json.end()) Get(*it, value);
 }
 
-void Get(const J& json, TournamentNodeData& node) {
+template <Stored T>
+void Get(const J& json, T& record) {
   Object(json);
-  Field(json, "CharId", node.CharId);
-  Field(json, "isWin", node.isWin);
-  Field(json, "isUser", node.isUser);
-}
-
-void Get(const J& json, TournamentRoundData& round) {
-  Object(json);
-  Field(json, "unlock", round.unlock);
-  Field(json, "nodes", round.nodes);
-}
-
-void Get(const J& json, TalentDataNode& node) {
-  Object(json);
-  Field(json, "talent", node.talent);
-  Field(json, "level", node.level);
-}
-
-void Get(const J& json, AchievementDataNote& note) {
-  Object(json);
-  Field(json, "achivementId", note.achivementId);
-  Field(json, "currentTarget", note.currentTarget);
-  Field(json, "isClaimeds", note.isClaimeds);
-  Field(json, "number", note.number);
-}
-
-void Get(const J& json, ShopFragmentNote& note) {
-  Object(json);
-  Field(json, "heroId", note.heroId);
-  Field(json, "isBuy", note.isBuy);
-}
-
-void Get(const J& json, RewardStarNote& note) {
-  Object(json);
-  Field(json, "noteId", note.noteId);
-  Field(json, "IdMap", note.IdMap);
-  Field(json, "isUnlock", note.isUnlock);
-  Field(json, "isclaim", note.isclaim);
-  Field(json, "isCollect", note.isCollect);
-  Field(json, "isLastTrans", note.isLastTrans);
+  Members<T>::Each(record, [&json](const char* name, auto& value) { Field(json, name, value); });
 }
 
 template <class T>
@@ -101,179 +116,61 @@ void Get(const J& json, std::vector<T>& values) {
   }
 }
 
-template <class Record>
-J Parse(const std::string& text) {
-  J json = J::parse(text, nullptr, false);
-  if (json.is_discarded()) Wrong("not JSON");
-  Object(json);
-  return json;
-}
+J Put(int value) { return value; }
+J Put(bool value) { return value; }
+J Put(const std::string& value) { return value; }
 
-J Put(const TournamentNodeData& node) {
-  return {{"CharId", node.CharId}, {"isWin", node.isWin}, {"isUser", node.isUser}};
-}
-
-J Put(const TournamentRoundData& round) {
-  J nodes = J::array();
-  for (auto& node : round.nodes) nodes.push_back(Put(node));
-  return {{"unlock", round.unlock}, {"nodes", nodes}};
-}
-
-J Put(const std::vector<bool>& flags) {
+template <class T, class List>
+J PutList(const List& items) {
   J list = J::array();
-  for (bool flag : flags) list.push_back(flag);
+  for (const T& item : items) list.push_back(Put(item));
   return list;
-}
-
-J Put(const AchievementDataNote& note) {
-  return {{"achivementId", note.achivementId},
-          {"currentTarget", note.currentTarget},
-          {"isClaimeds", Put(note.isClaimeds)},
-          {"number", note.number}};
-}
-
-J Put(const RewardStarNote& note) {
-  return {{"noteId", note.noteId},   {"IdMap", note.IdMap},         {"isUnlock", note.isUnlock},
-          {"isclaim", note.isclaim}, {"isCollect", note.isCollect}, {"isLastTrans", note.isLastTrans}};
 }
 
 template <class T>
-J List(const std::vector<T>& items) {
-  J list = J::array();
-  for (auto& item : items) list.push_back(Put(item));
-  return list;
+J Put(const std::vector<T>& items) {
+  return PutList<T>(items);
+}
+
+J Put(const std::array<bool, 3>& stars) { return PutList<bool>(stars); }
+
+template <Stored T>
+J Put(const T& record) {
+  J json = J::object();
+  Members<T>::Each(record, [&json](const char* name, const auto& value) { json[name] = Put(value); });
+  return json;
+}
+
+template <class T>
+std::string Write(const T& record) {
+  return Put(record).dump();
+}
+
+template <class T>
+void Read(const std::string& text, T& record) {
+  J json = J::parse(text, nullptr, false);
+  if (json.is_discarded()) Wrong("not JSON");
+  Get(json, record);
 }
 
 }  // namespace
 
-std::string ToJson(const TournamentData& record) {
-  J json = {{"playerWin", record.playerWin}, {"roundCurrent", record.roundCurrent}, {"rounds", List(record.rounds)}};
-  return json.dump();
-}
+std::string ToJson(const TournamentData& record) { return Write(record); }
+std::string ToJson(const TalentData& record) { return Write(record); }
+std::string ToJson(const BattlePassData& record) { return Write(record); }
+std::string ToJson(const AchievementData& record) { return Write(record); }
+std::string ToJson(const ShopFragmentData& record) { return Write(record); }
+std::string ToJson(const PiggyBankData& record) { return Write(record); }
+std::string ToJson(const RewardStarData& record) { return Write(record); }
+std::string ToJson(const WinCache& record) { return Write(record); }
 
-void FromJson(const std::string& text, TournamentData& record) {
-  J json = Parse<TournamentData>(text);
-  Field(json, "playerWin", record.playerWin);
-  Field(json, "roundCurrent", record.roundCurrent);
-  Field(json, "rounds", record.rounds);
-}
-
-std::string ToJson(const TalentData& record) {
-  J talents = J::array();
-  for (auto& node : record.talents) talents.push_back({{"talent", node.talent}, {"level", node.level}});
-  J json = {{"upgradeCount", record.upgradeCount}, {"upgradeSlot", record.upgradeSlot}, {"talents", talents}};
-  return json.dump();
-}
-
-void FromJson(const std::string& text, TalentData& record) {
-  J json = Parse<TalentData>(text);
-  Field(json, "upgradeCount", record.upgradeCount);
-  Field(json, "upgradeSlot", record.upgradeSlot);
-  Field(json, "talents", record.talents);
-}
-
-std::string ToJson(const BattlePassData& record) {
-  J json = {{"isUnlock", record.isUnlock},
-            {"isBuyPass", record.isBuyPass},
-            {"day", record.day},
-            {"progress", record.progress},
-            {"dailyProgress", record.dailyProgress},
-            {"tasksInDay", record.tasksInDay},
-            {"isPassClaims", Put(record.isPassClaims)},
-            {"isFreeClaims", Put(record.isFreeClaims)},
-            {"isFirstView", record.isFirstView}};
-  return json.dump();
-}
-
-void FromJson(const std::string& text, BattlePassData& record) {
-  J json = Parse<BattlePassData>(text);
-  Field(json, "isUnlock", record.isUnlock);
-  Field(json, "isBuyPass", record.isBuyPass);
-  Field(json, "day", record.day);
-  Field(json, "progress", record.progress);
-  Field(json, "dailyProgress", record.dailyProgress);
-  Field(json, "tasksInDay", record.tasksInDay);
-  Field(json, "isPassClaims", record.isPassClaims);
-  Field(json, "isFreeClaims", record.isFreeClaims);
-  Field(json, "isFirstView", record.isFirstView);
-}
-
-std::string ToJson(const AchievementData& record) {
-  J json = {{"canClaim_", record.canClaim_}, {"achievementDataNotes", List(record.achievementDataNotes)}};
-  return json.dump();
-}
-
-void FromJson(const std::string& text, AchievementData& record) {
-  J json = Parse<AchievementData>(text);
-  Field(json, "canClaim_", record.canClaim_);
-  Field(json, "achievementDataNotes", record.achievementDataNotes);
-}
-
-std::string ToJson(const ShopFragmentData& record) {
-  J offers = J::array();
-  for (auto& note : record.listFragment) offers.push_back({{"heroId", note.heroId}, {"isBuy", note.isBuy}});
-  J json = {{"listFragment", offers}, {"isBuy", record.isBuy}};
-  return json.dump();
-}
-
-void FromJson(const std::string& text, ShopFragmentData& record) {
-  J json = Parse<ShopFragmentData>(text);
-  Field(json, "listFragment", record.listFragment);
-  Field(json, "isBuy", record.isBuy);
-}
-
-std::string ToJson(const PiggyBankData& record) {
-  J json = {{"isLevelUnlock", record.isLevelUnlock},
-            {"isOnBuy", record.isOnBuy},
-            {"iRank", record.iRank},
-            {"isCurrenScore", record.isCurrenScore},
-            {"isScoreFull", record.isScoreFull},
-            {"Xvalue", record.Xvalue},
-            {"isScore", record.isScore}};
-  return json.dump();
-}
-
-void FromJson(const std::string& text, PiggyBankData& record) {
-  J json = Parse<PiggyBankData>(text);
-  Field(json, "isLevelUnlock", record.isLevelUnlock);
-  Field(json, "isOnBuy", record.isOnBuy);
-  Field(json, "iRank", record.iRank);
-  Field(json, "isCurrenScore", record.isCurrenScore);
-  Field(json, "isScoreFull", record.isScoreFull);
-  Field(json, "Xvalue", record.Xvalue);
-  Field(json, "isScore", record.isScore);
-}
-
-std::string ToJson(const RewardStarData& record) {
-  J json = {{"IdMap", record.IdMap}, {"isUnlockEspen", record.isUnlockEspen}, {"lstCell", List(record.lstCell)}};
-  return json.dump();
-}
-
-void FromJson(const std::string& text, RewardStarData& record) {
-  J json = Parse<RewardStarData>(text);
-  Field(json, "IdMap", record.IdMap);
-  Field(json, "isUnlockEspen", record.isUnlockEspen);
-  Field(json, "lstCell", record.lstCell);
-}
-
-std::string ToJson(const WinCache& record) {
-  J stars = J::array();
-  for (bool star : record.isStars) stars.push_back(star);
-  J json = {
-      {"level", record.level}, {"map", record.map}, {"dif", record.dif}, {"isWin", record.isWin}, {"isStars", stars}};
-  return json.dump();
-}
-
-// The three stars are always three: a shorter list leaves the rest unearned, a longer one is cut.
-void FromJson(const std::string& text, WinCache& record) {
-  J json = Parse<WinCache>(text);
-  Field(json, "level", record.level);
-  Field(json, "map", record.map);
-  Field(json, "dif", record.dif);
-  Field(json, "isWin", record.isWin);
-  std::vector<bool> stars;
-  Field(json, "isStars", stars);
-  for (size_t i = 0; i < record.isStars.size(); ++i) record.isStars[i] = i < stars.size() && stars[i];
-}
+void FromJson(const std::string& text, TournamentData& record) { Read(text, record); }
+void FromJson(const std::string& text, TalentData& record) { Read(text, record); }
+void FromJson(const std::string& text, BattlePassData& record) { Read(text, record); }
+void FromJson(const std::string& text, AchievementData& record) { Read(text, record); }
+void FromJson(const std::string& text, ShopFragmentData& record) { Read(text, record); }
+void FromJson(const std::string& text, PiggyBankData& record) { Read(text, record); }
+void FromJson(const std::string& text, RewardStarData& record) { Read(text, record); }
+void FromJson(const std::string& text, WinCache& record) { Read(text, record); }
 
 }  // namespace skyrend

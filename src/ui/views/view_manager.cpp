@@ -256,7 +256,7 @@ engine::Node* ViewManager::ShowPopup(engine::Ref<engine::Node>& cached, const ch
 }
 
 void ViewManager::OnResetPopup() {
-  for (auto* popup : {&_PopupWin, &_PopupLose, &_PopupRevive}) {
+  for (auto* popup : {&_PopupWin, &_PopupLose, &_PopupRevive, &_modeWin}) {
     if (*popup) (*popup)->Destroy();
     popup->reset();
   }
@@ -268,7 +268,15 @@ std::vector<std::string> ViewManager::ShownPopups() const {
       {&_PopupWin, "PopupWin"}, {&_PopupLose, "PopupLose"}, {&_PopupRevive, "PopupRevive"}};
   for (auto [popup, name] : popups)
     if (*popup && (*popup)->activeSelf()) shown.emplace_back(name);
+  if (_modeWin && _modeWin->activeSelf()) shown.emplace_back(_modeWin->name());
   return shown;
+}
+
+engine::Node* ViewManager::ShowModeWin(const std::string& name) {
+  if (_modeWin) _modeWin->Destroy();
+  _modeWin = engine::Instantiate(name, node());
+  if (auto* popup = _modeWin ? _modeWin->Get<ShownPopup>() : nullptr) popup->Show();
+  return _modeWin.get();
 }
 
 void ViewManager::Update() {
