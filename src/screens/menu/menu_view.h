@@ -52,7 +52,8 @@ class MenuView final : public View {
   bool PreWalkIn() override;
   void WalkedIn() override;
   void WalkedOut() override;
-  float WalkIn() override { return kWalkInSeconds; }
+  // The screen counts as arrived at once, so that the loading screen lifts while the parts are still flying in.
+  float WalkIn() override { return 0; }
   void OnBack() override;
 
   // Buttons.
