@@ -113,6 +113,7 @@ class MenuView final : public View {
   void OpenDailyGift(bool byItself);
   void ShowGateMessage(int level, const std::string& feature);
   bool TutorialRunning() const;
+  static bool ScreenInBuild(ViewIndex id);
 
   std::vector<engine::Connection> clicks_;
   engine::Connection itemChanged_, questsChanged_;
