@@ -116,6 +116,7 @@ class MenuView final : public View {
   static bool ScreenInBuild(ViewIndex id);
 
   std::vector<engine::Connection> clicks_;
+  engine::Connection languageTexts_;  // the texts written with numbers follow the language too
   engine::Connection itemChanged_, questsChanged_;
   engine::RoutineId idles_{};
 };
