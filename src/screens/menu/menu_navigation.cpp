@@ -104,7 +104,7 @@ void MenuView::OnArena() {
 
 void MenuView::OnStartTournament() {
   Sound(MenuSoundIndex::CLICK);
-  if (!kTournamentGate.Open(TotalLevel())) return ShowGateMessage(kTournamentGate.totalLevel, Text("Menu.Tournament"));
+  if (!kTournamentGate.Open(TotalLevel())) return ShowGateMessage(kTournamentGate.totalLevel, Text("Tournament.Title"));
   if (!ScreenInBuild(ViewIndex::TournamentView)) return SayNotYet("TournamentView");
   AudioManager::I().StopMusic();
   GameManager::I().gameMode = GameMode::TOURNAMENT;
