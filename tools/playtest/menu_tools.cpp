@@ -172,13 +172,14 @@ void CloseDialogs(Game& game) {
   }
 }
 
-/// Shows one template the way `show` does; a popup that `show` does not know is built under the menus' root.
+/// Shows one template the way `show` does; one that `show` does not know is built under the menus' root.
 engine::Node* Open(Game& game, const std::string& kind, const std::string& name) {
   try {
     Run(game, "show", {name});
     return nullptr;
-  } catch (const CommandError&) {
-    if (kind != "ui/Popup") throw;
+  } catch (const CommandError& error) {
+    // A template outside the screen and dialog tables is built as it is; one they know but cannot show is a fault.
+    if (kind != "ui/Popup" && std::string(error.what()).find("no screen, dialog or popup") == std::string::npos) throw;
   }
   engine::Node* popup = engine::Instantiate(kind + "/" + name, skyrend::UIRoot::Of(game.engine()).node());
   game.Steps(kSettleSteps);
