@@ -217,6 +217,11 @@ engine::Routine SelectMapView::FocusWhenLaidOut() {
   FocusChapterCard();
 }
 
+void SelectMapView::TapDifficulty(int dif) {
+  AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+  OnSelectDif(dif);
+}
+
 void SelectMapView::OnSelectDif(int dif) {
   // The difficulty last viewed, not the match's: showing a chapter's levels puts the match back on normal, yet
   // switching the view back from hard must still lead to the normal target.

@@ -68,6 +68,7 @@ class SelectMapView final : public View {
   void OnBack() override;
 
   void OnSelectDif(int dif);
+  void TapDifficulty(int dif);
   void SelectMap(MapScrollItem& entry);
   void OnGotoMap(int chapter);
   void OnShowMap();
