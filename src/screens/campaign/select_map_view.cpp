@@ -94,11 +94,10 @@ void SelectMapView::Bind() {
   objLockHard = layout->BindNode("lockHard");
   btnShopHero = layout->BindNode("btnHeroes");
   tfBack = layout->BindNode("btnBack");
-  tfbuttonMode = layout->BindNode("modeButtons");
   levelScroll = layout->Bind<engine::ScrollView>("levelScroll");
   const std::pair<const char*, std::function<void()>> buttons[] = {{"btnBack", [this] { OnBack(); }},
-                                                                   {"btnEasy", [this] { OnSelectDif(0); }},
-                                                                   {"btnHard", [this] { OnSelectDif(1); }},
+                                                                   {"btnEasy", [this] { TapDifficulty(0); }},
+                                                                   {"btnHard", [this] { TapDifficulty(1); }},
                                                                    {"btnHeroes", [this] { OnShopHero(); }}};
   for (const auto& [name, action] : buttons)
     if (auto* button = layout->Bind<engine::Button>(name)) clicks_.push_back(button->onClick.Connect(action));
@@ -305,13 +304,6 @@ void SelectMapView::OnShowMap() {
   if (txtChapterName) txtChapterName->Set(Formatted(engine(), "Other.Chapter", idMap + 1));
   CheckRewardStarCurrentMap();
   FocusLevelMap();
-}
-
-// The list settled on an entry: its name goes up and the chosen chapter's map stays shown.
-void SelectMapView::OnSelectItem() {
-  AudioManager::I().PlaySound(MenuSoundIndex::CHAR_SELECTED);
-  if (txtChapterName) txtChapterName->Set(Formatted(engine(), "Other.Chapter", idMap + 1));
-  OnShowMap();
 }
 
 void SelectMapView::FocusLevelMap() {
