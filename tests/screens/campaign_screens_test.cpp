@@ -241,5 +241,21 @@ TEST_F(Campaign, TheVersusScreenLeavesForTheBattleThreeAndAHalfSecondsInAndAnnou
   EXPECT_TRUE(view->entered());
 }
 
+TEST_F(Campaign, APvpFightShowsOneFighterASideAndNoBossEvenOnTheLastLevel) {
+  match().gameMode = GameMode::PVP;
+  match().LevelSelected(14);
+  match().player2(1);
+  ViewManager::SwitchView(ViewIndex::PrepareFightView);
+  Steps(2);
+  auto* view = dynamic_cast<PrepareFightView*>(ViewManager::CurrentView());
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->isBoss);
+  EXPECT_TRUE(view->objVS->activeSelf());
+  for (const char* slot : {"heroSlot1", "heroSlot2", "foeSlot1", "foeSlot2"})
+    EXPECT_FALSE(view->layout->FindNode(slot)->activeSelf()) << slot;
+  EXPECT_TRUE(view->layout->FindNode("foeSlot0")->activeSelf());
+  match().gameMode = GameMode::VERSUS;
+}
+
 }  // namespace
 }  // namespace skyrend::testing

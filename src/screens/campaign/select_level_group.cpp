@@ -84,7 +84,7 @@ void SelectLevelNode::Show(int mapId) {
   }
   if (objReward) objReward->SetActive(isLevelBoss && !done);
   if (txtLevel) {
-    txtLevel->node().SetActive(!isLevelBoss);
+    txtLevel->node().SetActive(!isLevelBoss && _unlock);  // a locked level shows its lock in the number's place
     txtLevel->Set(fmt::format("{}", levelId + 1));
   }
 }
