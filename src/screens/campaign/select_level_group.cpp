@@ -25,6 +25,16 @@ constexpr float kFadedLevel = 0.35f;
 // The hint's dark reaches this far past the map on every side, so that its own corner is this far up and left.
 const engine::Vec2 kHintMargin{400, 300};
 
+}  // namespace
+
+// Bosses stand a little larger than their road, the chapter's last boss larger still.
+engine::Vec2 RestScale(int level) {
+  const float scale = level == campaign::kLevels - 1 ? kLastBossScale : campaign::IsBossLevel(level) ? kBossScale : 1.f;
+  return {scale, scale};
+}
+
+namespace {
+
 void Fade(engine::Node& node, float alpha) {
   auto* group = node.Get<engine::CanvasGroup>();
   if (!group && alpha >= 1) return;
@@ -63,10 +73,7 @@ void SelectLevelNode::Bind() {
     imgStarHard[s] = ImageIn(node(), fmt::format("hardStar{}", s));
   }
   if (face) face->SetSprite(isLevelBoss ? "ui/level_node_boss" : "ui/level_node");
-  if (levelId == campaign::kLevels - 1)
-    node().scale = {kLastBossScale, kLastBossScale};
-  else if (isLevelBoss)
-    node().scale = {kBossScale, kBossScale};
+  node().scale = RestScale(levelId);
 }
 
 void SelectLevelNode::Show(int mapId) {
@@ -223,6 +230,22 @@ void SelectLevelGroup::EndHints() {
   for (auto& levelNode : levelNodes) {
     Fade(levelNode->node(), 1.f);
     levelNode->Show(mapId);
+  }
+}
+
+// The levels pop up along the road one after the other, from the first.
+void SelectLevelGroup::PlayEntrance() {
+  auto& tweens = engine::Tweens::In(engine());
+  for (auto& tween : pops_) tween.Kill();
+  pops_.clear();
+  for (auto& levelNode : levelNodes) {
+    if (!levelNode) continue;
+    engine::Node& node = levelNode->node();
+    const engine::Vec2 rest = RestScale(levelNode->levelId);
+    node.scale = {0.01f, 0.01f};
+    pops_.push_back(tweens.Scale(node, rest, 0.25f)
+                        .SetEase(engine::Ease::OutBack)
+                        .SetDelay(0.015f * static_cast<float>(levelNode->levelId)));
   }
 }
 

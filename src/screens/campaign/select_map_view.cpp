@@ -375,6 +375,7 @@ void SelectMapView::OnBack() {
 
 // The map drops in from above and the chapter strip rises from below.
 void SelectMapView::PlayEntrance() {
+  if (idMap >= 0 && idMap < static_cast<int>(mapLevels.size()) && mapLevels[idMap]) mapLevels[idMap]->PlayEntrance();
   auto& tweens = engine::Tweens::In(engine());
   entrance_.Kill();
   strip_.Kill();
