@@ -314,7 +314,9 @@ void SelectMapView::FocusLevelMap() {
 void SelectMapView::SelectMap(MapScrollItem& entry) {
   AudioManager::I().PlaySound(MenuSoundIndex::CHOOSE);
   if (!entry.isLocked() && DataManager::I().MapCurrent() >= entry.mapId) {
+    // The chosen chapter's levels have their own tune: the menu's stops and the world map's starts.
     AudioManager::I().StopMusic();
+    AudioManager::I().PlayMusic(MusicIndex::WORLDMAP);
     MapSelected(entry.mapId);
     if (guideRunning_) {
       EndGuide();
