@@ -73,6 +73,11 @@ void BoosterDialog::Bind() {
   OnClick("btnClose", [this] { OnBack(); });
 }
 
+void BoosterDialog::OnBack() {
+  AudioManager::I().PlaySound(MenuSoundIndex::BACK);
+  DialogManager::Hide(*this);
+}
+
 void BoosterDialog::BindTexts() {
   const std::pair<const char*, const char*> labels[] = {
       {"txtFoes", "Campaign.Opponents"}, {"txtTeam", "Campaign.Team"}, {"txtBoosters", "Campaign.Boosters"},

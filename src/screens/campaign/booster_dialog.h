@@ -44,6 +44,7 @@ class BoosterDialog final : public BaseDialog {
   void Setup(const DialogParams* params) override;
   void WalkIn() override;
 
+  void OnBack() override;
   void OnNext();
   void AdsBoost(BoosterType type);
   void OnToggleValueChanged(int index, bool isOn);
