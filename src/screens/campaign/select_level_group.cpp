@@ -89,6 +89,9 @@ void SelectLevelNode::Show(int mapId) {
     ShowStar(imgStar[s].get(), data.GetStarLevel(levelId, dif, mapId, s) == 1);
     ShowStar(imgStarHard[s].get(), data.GetStarLevel(levelId, 1, mapId, s) == 1);
   }
+  // The hard row, in red, only once the level is open on hard.
+  if (engine::Node* hardRow = imgStarHard[0] ? imgStarHard[0]->node().parent() : nullptr)
+    hardRow->SetActive(data.OnGetUnlockLevel(levelId, 1, mapId) == 1);
   if (objReward) objReward->SetActive(isLevelBoss && !done);
   if (txtLevel) {
     txtLevel->node().SetActive(!isLevelBoss && _unlock);  // a locked level shows its lock in the number's place
