@@ -149,6 +149,47 @@ TEST_F(Campaign, ShortOfTagsThePlayButtonSpendsNothingAndTheDialogStays) {
   EXPECT_EQ(DialogManager::I().dialogStack.front().get(), dialog);
 }
 
+TEST_F(Campaign, BossFightsCostATicketAndNeedOneTournamentFightsSpendOneIfThereIsOne) {
+  const struct {
+    GameMode mode;
+    int tickets, left;
+    bool starts;
+  } cases[] = {
+      {GameMode::BOSSMODE, 2, 1, true},
+      {GameMode::BOSSMODE, 0, 0, false},
+      {GameMode::TOURNAMENT, 1, 0, true},
+      {GameMode::TOURNAMENT, 0, 0, true},
+  };
+  for (auto c : cases) {
+    match().gameMode = c.mode;
+    const bool boss = c.mode == GameMode::BOSSMODE;
+    boss ? data().BossModeTicket(c.tickets) : data().TournamentTicket(c.tickets);
+    const int livesBefore = lives().LifeCurrent();
+    DialogManager::Show(DialogIndex::BoosterDialog);
+    Seconds(0.5);
+    auto* dialog = Top<BoosterDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->togleMode[0]->node().activeSelf());  // no difficulty outside the campaign
+    dialog->OnNext();
+    Seconds(0.5);
+    EXPECT_EQ(boss ? data().BossModeTicket() : data().TournamentTicket(), c.left) << c.tickets;
+    EXPECT_EQ(Top<BoosterDialog>() == nullptr, c.starts) << c.tickets;
+    EXPECT_EQ(lives().LifeCurrent(), livesBefore);
+    if (!c.starts) DialogManager::Hide(*dialog);
+    Seconds(0.5);
+  }
+}
+
+TEST_F(Campaign, TheFinalRoundIsNamedInCapitals) {
+  match().gameMode = GameMode::TOURNAMENT;
+  data().tournamentData.roundCurrent = 3;
+  DialogManager::Show(DialogIndex::BoosterDialog);
+  Seconds(0.5);
+  auto* dialog = Top<BoosterDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->txtLevel->text, "FINAL");
+}
+
 TEST_F(Campaign, ABoosterBoughtOnTheWayKeepsTheChosenDifficultyAndIsPaidOnce) {
   engine.store().SetInt("campaign.complete.level.0.dif.0.map0", 1);
   data().AddDiamond(60, "cheat");
