@@ -193,7 +193,7 @@ void SelectLevelGroup::ShowHints() {
   for (auto [key, level] : kHints) {
     if (store.GetInt(key, 0) != 1 || level >= static_cast<int>(levelNodes.size()) || !levelNodes[level]) continue;
     store.SetInt(key, 2);
-    hinted_.push_back(level);
+    if (std::find(hinted_.begin(), hinted_.end(), level) == hinted_.end()) hinted_.push_back(level);
     objTutorial->SetActive(true);
     objTutorial->SetSiblingIndex(levelNodes[0]->node().SiblingIndex());
     PointHandAt(level);

@@ -318,9 +318,10 @@ void SelectMapView::SelectMap(MapScrollItem& entry) {
     AudioManager::I().StopMusic();
     AudioManager::I().PlayMusic(MusicIndex::WORLDMAP);
     MapSelected(entry.mapId);
+    // The guide hands over to the first level's hint, unless a hint was armed or shown already.
     if (guideRunning_) {
       EndGuide();
-      engine().store().SetInt("SelectLevel_1", 1);
+      if (engine().store().GetInt("SelectLevel_1", 0) == 0) engine().store().SetInt("SelectLevel_1", 1);
     }
     OnGotoMap(entry.mapId);
     return;
