@@ -65,9 +65,9 @@ void BoosterDialog::Bind() {
       clicks_.push_back(togleMode[i]->onValueChanged.Connect([this, i](bool on) { OnToggleValueChanged(i, on); }));
   }
   const std::pair<engine::Ref<engine::Node>*, const char*> parts[] = {
-      {&spinHard, "lockHard"},        {&objInfoStar, "infoStar"},   {&objRewardHero, "rewardHero"},
-      {&objRewardCoin, "rewardCoin"}, {&objRewardGem, "rewardGem"}, {&objLabelReward, "labelReward"},
-      {&objLayoutReward, "rewards"},  {&objLifeSpend, "lifeSpend"}, {&handPlay, "handPlay"}};
+      {&spinHard, "lockHard"},           {&objInfoStar, "infoStar"},   {&objRewardHero, "rewardHero"},
+      {&objRewardCoin, "rewardCoin"},    {&objRewardGem, "rewardGem"}, {&objLabelReward, "labelReward"},
+      {&objLayoutReward, "rewardPanel"}, {&objLifeSpend, "lifeSpend"}, {&handPlay, "handPlay"}};
   for (auto [part, name] : parts) *part = layout->BindNode(name);
   OnClick("btnPlay", [this] { OnNext(); });
   OnClick("btnClose", [this] { OnBack(); });
