@@ -14,6 +14,7 @@
 #include "engine/scene/node.h"
 #include "engine/store/settings_store.h"
 #include "engine/templates/templates.h"
+#include "screens/campaign/fighter_pictures.h"
 #include "screens/campaign/select_level_group.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_params.h"
@@ -166,6 +167,9 @@ void SelectMapView::Setup(const ViewParams* params) {
   isLockedHard = data.MapCurrent() < 1;
   SetActive(objLockHard.get(), isLockedHard);
   SetActive(btnShopHero.get(), engine::Templates::Has("ui/View/ShopView"));
+  // The heroes button wears the team leader's face.
+  if (auto* face = layout ? layout->Bind<engine::Image>("heroesIcon") : nullptr)
+    face->SetSprite(fighter_pictures::HeroPortrait(engine(), GameManager::I().player()));
   SetActive(tfBack.get(), BackTarget() != ViewIndex::None);
 }
 
