@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kSettleSteps = 40;
 constexpr int kPopupSteps = 240;
+constexpr int kViewSteps = 120;  // screens slide their parts in after the switch
 constexpr double kStrandedSeconds = 3;
 
 Json Run(Game& game, const std::string& command, std::vector<std::string> words = {}) {
@@ -201,6 +202,7 @@ struct GalleryRun {
       return;
     }
     if (kind == "ui/Popup") game.Steps(kPopupSteps);  // result popups count their rewards up before they settle
+    if (kind == "ui/View") game.Steps(kViewSteps);
     Picture picture = Take(game, name);
     const std::filesystem::path file = out / (name + ".png");
     stbi_write_png(file.c_str(), picture.width, picture.height, 4, picture.pixels.data(), picture.width * 4);
