@@ -444,6 +444,12 @@ void NpcStrongSkillState::Launch() {
     return;
   }
   Despawn(prepareFxSpawn);
+  // A skill that is over within its own start (a single blow) has already sent this state on: take it back now.
+  if (npc().currentState() != this) {
+    if (skillKept_ && npc().skills) npc().skills->Despawn(superSkill);
+    superSkill = 0;
+    skillKept_ = false;
+  }
 }
 
 void NpcStrongSkillState::ReloadState(const ReloadStateParam* reloadData) {
