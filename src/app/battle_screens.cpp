@@ -36,6 +36,8 @@ bool Open(const std::string& name) {
   }
   if (name == "ui/Popup/PopupWinPVP" || name == "ui/Popup/PopupWinBossMode") return views.ShowModeWin(name) != nullptr;
   if (name == "RewardView") {
+    // Until the arcade and survival rewards have their screen, those fights go back to the menu, not onto nothing.
+    if (!engine::Templates::Has("ui/View/RewardView")) return false;
     ViewManager::SwitchView(ViewIndex::RewardView, std::shared_ptr<ViewParams>{});
     return true;
   }

@@ -140,7 +140,7 @@ class Atlases(unittest.TestCase):
     @unittest.skipUnless(ATLAS_PACK, 'needs the packer (ctest sets ATLAS_PACK)')
     def test_the_packer_spills_onto_more_pages(self):
         with tempfile.TemporaryDirectory() as folder:
-            atlas = self.pack(pathlib.Path(folder), {'a': 1100, 'b': 1100, 'c': 1100, 'd': 40})
+            atlas = self.pack(pathlib.Path(folder), {'a': 2100, 'b': 2100, 'c': 2100, 'd': 40})
             self.assertEqual(len(atlas['pages']), 3)
             self.assertEqual(sorted(spot['page'] for name, spot in atlas['sprites'].items() if name != 'd'), [0, 1, 2])
 

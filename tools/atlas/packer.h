@@ -32,7 +32,9 @@ struct Packing {
   std::vector<Placement> placements;
 };
 
-inline constexpr int kMaxPage = 2048;
+// Large enough that a fighter's whole set of parts fits one page: a figure that switches pages part by part costs a
+// draw call at every switch.
+inline constexpr int kMaxPage = 4096;
 inline constexpr int kPadding = 2;
 
 /// Packs onto as few pages of at most kMaxPage square as it can, each page as small as its sprites allow.

@@ -131,10 +131,11 @@ void InGameManager::Start() {
 
 void InGameManager::BeginBattle() {
   InitBattle();
-  // A side that could not be built (no hero chosen) cannot fight: back to the menu rather than a frozen intro.
+  // A side that could not be built cannot fight: back to the menu rather than a frozen intro. With no hero chosen
+  // at all, the team's own line has said why.
   BaseCharacter *human = Player(), *npc = NPC();
   if (!human || !npc || human->baseCharInfos.empty() || npc->baseCharInfos.empty()) {
-    engine::LogError("the battle cannot start without a fighter on each side");
+    if (context_.game->player() >= 0) engine::LogError("the battle cannot start without a fighter on each side");
     ChangeScene();
     return;
   }
@@ -151,6 +152,7 @@ void InGameManager::InitBattle() {
   _player2 = game.player2();
   _player3 = game.isTutorial ? -1 : game.player3();
   CloseTeamGaps();
+  if (game.player() < 0) return;  // nobody to fight with
   services->ResetPopups();
   pause = false;
   fightTime = 0;

@@ -89,11 +89,13 @@ CoolDownSkill& PlayerCastState::CoolDown() const {
   return kind_.isUltimate ? note.coolDownUltra : note.coolDownKame;
 }
 
-/// The hero's cooldown, shortened by the special-skill talent, but never under half a second.
+/// The hero's cooldown, shortened by the talent of its kind (the ultimate's own, or the special skills'), but never
+/// under half a second.
 float PlayerCastState::CoolDownLength() const {
   const CharacterInfo& hero = player().currentPowerData();
   float c = kind_.isUltimate ? hero.coolDownUltra : hero.coolDownKame;
-  return std::max(c - player().context().Talent(ETalent::SKILL_SPECIAL), 0.5f);
+  ETalent talent = kind_.isUltimate ? ETalent::SKILL_ULTIMATE : ETalent::SKILL_SPECIAL;
+  return std::max(c - player().context().Talent(talent), 0.5f);
 }
 
 /// The controls go, the skill is highlighted and the camera closes in on the caster.
@@ -211,6 +213,13 @@ void PlayerCastState::Launch() {
   engine::Vec2 direction = kind_.isUltimate ? p.Right() : atkDirection;
   superSkill = p.LaunchSkill(shot.templateName, p.CalculatorSpawnPosition(shot.offset), direction);
   keepsSkill_ = !shot.isAutoDestroy;
+  // A skill may end the cast from inside its own start: the cast has already left, so its skill goes back now.
+  if (p.currentState() != this) {
+    if (keepsSkill_) p.DespawnSkill(superSkill);
+    superSkill = 0;
+    keepsSkill_ = false;
+    return;
+  }
   ReturnAll(prepareFxSpawn);
   // A skill that is over within its own start (a single blow) has already sent this state on: take it back now.
   if (p.currentState() != this) {
@@ -256,9 +265,11 @@ void PlayerCastState::ExitState() {
   player().isStrongSkill(false);
 }
 
+/// However the cast ends (its skill over, a clash won or lost, a hit taken), the clash's push button goes with it.
 void PlayerCastState::GiveStageBack() {
   PlayerControl& p = player();
   FightContext& c = p.context();
+  if (c.hideClashButton) c.hideClashButton();
   if (c.showControls) c.showControls();
   if (c.resetCameraShow) c.resetCameraShow();
   if (c.suspendFightSpace) c.suspendFightSpace(false);

@@ -12,8 +12,8 @@ namespace skyrend {
 PlayerChargeEnergyState::PlayerChargeEnergyState(PlayerControl& parent)
     : PlayerState(parent, StateID::ChargeEnergyStateID) {}
 
-/// With ki full the fighter only stands; otherwise a wind-up comes first. The wind-up's time is kept when ki is
-/// full, so that letting go ends the charge only once a wind-up has ever run out.
+/// With ki full the fighter only stands, and letting go ends the charge at once; otherwise a wind-up comes first,
+/// and letting go ends the charge once it has run out.
 void PlayerChargeEnergyState::EnterState() {
   isMaxKi = false;
   PlayerControl& p = player();
@@ -89,7 +89,7 @@ void PlayerChargeEnergyState::CheckNextState() {
   if (in.kame) return GoIfCan(*s.kameState);
   if (TryUltra()) return;
   if (in.attack) return Go(*s.superMoveState);
-  if (player().context().isFighting && !in.charge && waitTime < 0) Go(*s.idleState);
+  if (player().context().isFighting && !in.charge && (waitTime < 0 || isMaxKi)) Go(*s.idleState);
 }
 
 // Hit reactions.

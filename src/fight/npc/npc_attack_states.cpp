@@ -436,6 +436,13 @@ void NpcStrongSkillState::Launch() {
           ? npc().skills->StartSkill(p.templateName, npc(), npc().CalculatorSpawnPosition(p.offset), npc().Right())
           : 0;
   skillKept_ = superSkill && !p.isAutoDestroy;  // one that ends by itself is still pushed in a clash
+  // A skill may end the cast from inside its own start: the cast has already left, so its skill goes back now.
+  if (npc().currentState() != this) {
+    if (skillKept_ && npc().skills) npc().skills->Despawn(superSkill);
+    superSkill = 0;
+    skillKept_ = false;
+    return;
+  }
   Despawn(prepareFxSpawn);
   // A skill that is over within its own start (a single blow) has already sent this state on: take it back now.
   if (npc().currentState() != this) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
+#include "fight/arena/map_info.h"
 #include "fight/fighter/base_character.h"
 #include "fight/fighter/node_geometry.h"
 
@@ -12,11 +13,22 @@ void KiBlast::StartSkill(BaseCharacter& owner) {
   hitData = OwnerHit(hitDataIndex);
   direction = RightOf(node());
   isHit = false;
+  arena_ = Arena();
 }
 
 void KiBlast::Step(float dt) {
   if (!isHit) Cast();
-  if (started()) node().SetWorldPosition(node().WorldPosition() + direction * (moveSpeed * dt));
+  if (!started()) return;
+  node().SetWorldPosition(node().WorldPosition() + direction * (moveSpeed * dt));
+  if (!isHit && LeftArena()) ReturnToPool();
+}
+
+/// Out past a bound and still heading away from it: a ball fired from outside towards the fight comes on in.
+bool KiBlast::LeftArena() const {
+  if (!arena_) return false;
+  engine::Vec2 at = node().WorldPosition();
+  return (at.x + radius < arena_->left && direction.x < 0) || (at.x - radius > arena_->right && direction.x > 0) ||
+         (at.y + radius < arena_->ground && direction.y < 0) || (at.y - radius > arena_->sky && direction.y > 0);
 }
 
 void KiBlast::Cast() {

@@ -6,7 +6,8 @@ namespace skyrend {
 
 /// The ki ball: it flies straight on, stops at the first thing on its mask it meets and shows its spark there, and
 /// deals its hit only when that thing is a fighter's body. Two balls of different owners destroy each other; a ball
-/// passes through its owner's other balls. After striking it drifts on for `delayDestroy` s and goes back.
+/// passes through its owner's other balls. After striking it drifts on for `delayDestroy` s and goes back; one that
+/// meets nothing goes back once it has left the arena.
 class KiBlast : public BaseSkill {
  public:
   float moveSpeed = 500;
@@ -30,6 +31,9 @@ class KiBlast : public BaseSkill {
  private:
   void Cast();
   void Strike(const engine::ShapeHit& hit);
+  bool LeftArena() const;
+
+  const MapInfo* arena_ = nullptr;
 };
 
 }  // namespace skyrend

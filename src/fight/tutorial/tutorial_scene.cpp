@@ -286,7 +286,7 @@ engine::Routine TutorialScene::UltraStep() {
   UnlockUIObj(objUltra);
   co_await engine::Until([this] { return Human() && Human()->inputCtr().ultra; });
   LockUIObj(objUltra);
-  co_await engine::While([this] { return Human() && Human()->stateID() == StateID::UltimateMoveStateID; });
+  co_await engine::While([this] { return Human() && Human()->stateID() == StateID::UlTraMoveStateID; });
 }
 
 /// Only a switch made after this step began counts.

@@ -80,7 +80,7 @@ engine::Routine TutorialUltraSkill::Lesson() {
   SetFlags(true, true);
   co_await engine::Until([] { return Human() && Human()->inputCtr().ultra; });
   LockUIObj(objUltra);
-  co_await engine::While([] { return Human() && Human()->stateID() == StateID::UltimateMoveStateID; });
+  co_await engine::While([] { return Human() && Human()->stateID() == StateID::UlTraMoveStateID; });
   objUltra.active = true;
   if (BaseCharacter* computer = battle.NPC()) computer->SetTraining(false);
   engine().store().SetInt(kShownKey, kCompleted);

@@ -202,6 +202,38 @@ TEST_F(Human, ChargingEndsOnReleaseOnlyOnceTheWindUpIsOver) {
   EXPECT_EQ(player->stateID(), StateID::IdleStateID);
 }
 
+TEST_F(Human, WithKiFullFromTheStartLettingGoOfChargeStandsAtOnce) {
+  player->KI(player->MaxKI());  // no wind-up has ever run
+  Hold(Key::Shift, true);
+  Steps(2);
+  EXPECT_EQ(player->stateID(), StateID::ChargeEnergyStateID);
+  Hold(Key::Shift, false);
+  Steps(2);
+  EXPECT_EQ(player->stateID(), StateID::IdleStateID);
+}
+
+TEST_F(Human, ABeamThatEndsTheCastFromItsOwnStartStillGoesBack) {
+  struct Skills : SkillLauncher {
+    int despawned = 0;
+    int StartSkill(const std::string&, BaseCharacter& owner, engine::Vec2, engine::Vec2) override {
+      SuperSkillReloadParam over(true, false, false);
+      owner.currentState()->ReloadState(&over);
+      return 9;
+    }
+    void OwnerPushSpeed(int, float) override {}
+    void Despawn(int skill) override { despawned = skill; }
+  } fx;
+  Definition().kameData.projectile = {.templateName = "beam", .timeCreate = 0.1f};
+  player->skills = &fx;
+  player->SwitchChar(0);
+  player->KI(75);
+  Tap({Key::L});
+  ASSERT_EQ(player->stateID(), StateID::UltimateMoveStateID);
+  Steps(30);
+  EXPECT_EQ(player->stateID(), StateID::IdleStateID);
+  EXPECT_EQ(fx.despawned, 9);
+}
+
 TEST_F(Human, ABeamClashHoldsTheCastAndEachTapPushes) {
   struct Skills : SkillLauncher {
     int pushes = 0, despawned = 0;
@@ -211,6 +243,9 @@ TEST_F(Human, ABeamClashHoldsTheCastAndEachTapPushes) {
   } fx;
   Definition().kameData.projectile = {.templateName = "beam", .timeCreate = 0.1f};
   player->skills = &fx;
+  bool clashButton = false;
+  context.showClashButton = [&] { clashButton = true; };
+  context.hideClashButton = [&] { clashButton = false; };
   player->SwitchChar(0);
   player->KI(75);
   Tap({Key::L});
@@ -220,6 +255,7 @@ TEST_F(Human, ABeamClashHoldsTheCastAndEachTapPushes) {
   Steps(10);
   SuperSkillReloadParam clash(false, true, false);
   player->currentState()->ReloadState(&clash);
+  EXPECT_TRUE(clashButton);
   Steps(70);  // past the end time
   EXPECT_EQ(player->stateID(), StateID::UltimateMoveStateID);
   Tap({Key::J});
@@ -230,6 +266,7 @@ TEST_F(Human, ABeamClashHoldsTheCastAndEachTapPushes) {
   player->currentState()->ReloadState(&over);
   EXPECT_EQ(player->stateID(), StateID::IdleStateID);
   EXPECT_FALSE(player->isStrongSkill());
+  EXPECT_FALSE(clashButton);   // the cast is over, and so is the clash
   EXPECT_EQ(fx.despawned, 7);  // the beam was not one that goes by itself
 }
 
@@ -243,6 +280,18 @@ TEST_F(Human, TheCooldownIsShortenedByTheTalentToHalfASecondAtLeast) {
     ASSERT_EQ(player->stateID(), StateID::UltimateMoveStateID);
     EXPECT_EQ(player->inputNote().coolDownKame.text, fmt::format("{}", expected));
   }
+}
+
+TEST_F(Human, TheUltimatesCooldownIsShortenedByItsOwnTalent) {
+  heroes.SetTalent(ETalent::SKILL_SPECIAL, 4);
+  heroes.SetTalent(ETalent::SKILL_ULTIMATE, 2);
+  player->StartFight();
+  player->KI(player->MaxKI());
+  player->inputCtr().unlockUltra(true);
+  Tap({Key::I});
+  ASSERT_EQ(player->stateID(), StateID::UlTraMoveStateID);
+  float expected = Definition().coolDownUltra - 2;
+  EXPECT_EQ(player->inputNote().coolDownUltra.text, fmt::format("{}", expected));
 }
 
 }  // namespace

@@ -63,6 +63,16 @@ TEST_F(ProjectileTest, KiBallStrikesTheFirstThingAndLingers) {
   }
 }
 
+// A ball that meets nothing goes back once it is out of the arena, and not before.
+TEST_F(ProjectileTest, KiBallThatMeetsNothingGoesBackAtTheArenasEdge) {
+  KiBlast& ball = Ball(*human, {300, 550}, {1, 0});  // over the other side's head, towards the right wall at 500
+  Steps(20);                                         // 500 units a second: 467 by now
+  EXPECT_TRUE(ball.node().activeSelf());
+  Steps(6);
+  EXPECT_FALSE(ball.node().activeSelf());
+  EXPECT_TRUE(computer->taken.empty());
+}
+
 // A unit of three hits shares the record out in thirds: two spaced beats and the last on the next frame of contact,
 // which calls its skill back. A unit whose owner is out of the fight goes in mid-flight.
 TEST_F(ProjectileTest, SplitUnitDealsItsSharesAndGoesWithItsOwner) {
