@@ -14,6 +14,7 @@ void ClashBeam::ResetClash() {
   isCheckHitKiBeam = canHitOp = isEndSkill = false;
   currentSpeed = moveSpeed;
   pushed_ = nullptr;
+  pushing_ = false;
 }
 
 bool ClashBeam::OnBeam(BaseSkill& beam) {
@@ -21,13 +22,14 @@ bool ClashBeam::OnBeam(BaseSkill& beam) {
   if (canHitOp) {
     if (pushed_.get() != &beam) return false;
     beam.OppenentPushSpeed(currentSpeed);
+    pushing_ = true;
     return true;
   }
-  if (isCheckHitKiBeam) return false;
   isCheckHitKiBeam = true;
   if (!beam.CanHitOppenent() || !CanHitOppenent()) return false;
   canHitOp = true;
   pushed_ = &beam;
+  pushing_ = true;
   beam.OppenentPushSpeed(currentSpeed);
   SendHold();
   return true;
@@ -75,7 +77,8 @@ void UltraBeamVegeto::Step(float dt) {
     _coolDown -= dt;
     return;
   }
-  node().rotation -= dt * moveSpeed * _skillDirect;
+  if (!pushing_) node().rotation -= dt * moveSpeed * _skillDirect;
+  pushing_ = false;
   hits_.clear();
   Ray(hits_);
   Walk(hits_, clashRules, [this](BaseCharacter& victim, engine::Vec2 point) { return EndHit(victim, point); });
