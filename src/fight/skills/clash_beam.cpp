@@ -1,5 +1,6 @@
 #include "fight/skills/clash_beam.h"
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
@@ -28,6 +29,7 @@ bool ClashBeam::OnBeam(BaseSkill& beam) {
   isCheckHitKiBeam = true;
   if (!beam.CanHitOppenent() || !CanHitOppenent()) return false;
   canHitOp = true;
+  engine::LogInfo("Beam clash: {} against {}", node().name(), beam.node().name());
   pushed_ = &beam;
   pushing_ = true;
   beam.OppenentPushSpeed(currentSpeed);
