@@ -5,6 +5,7 @@
 #include "rewards/events/casino_view.h"
 #include "rewards/store/buy_pack_params.h"
 #include "rewards/store/piggy_bank.h"
+#include "rewards/store/popup_combo.h"
 #include "rewards/store/popup_iap.h"
 #include "rewards/store/tab_chests.h"
 #include "rewards/store/tab_coins.h"
@@ -150,6 +151,28 @@ TEST(PiggyBank, GainsStopAtFullAndOnlyInTheCampaign) {
   EXPECT_FALSE(piggy::Gains(GameMode::VERSUS, true, 20, true)) << "not on a day a pig was bought";
   EXPECT_EQ(piggy::Gain(2, true).high, 2500);
   EXPECT_EQ(piggy::Gain(3, true).high, 0);
+}
+
+}  // namespace
+}  // namespace skyrend
+
+namespace skyrend {
+namespace {
+
+TEST(ComboPacks, TheRequestedPackOrTheStarterEarlyOn) {
+  const std::vector<int> unbought{0, 3, 5, 9};
+  EXPECT_EQ(combo::FirstPosition(unbought, 0.1f, 0, 10, 0, -1), 0);
+  EXPECT_EQ(combo::FirstPosition(unbought, 0.99f, 0, 10, 0, -1), 3);
+  EXPECT_EQ(combo::FirstPosition(unbought, 0.1f, 0.9f, 2, 0, -1), 2) << "day two, first hero in the team: the starter";
+  EXPECT_EQ(combo::FirstPosition(unbought, 0.1f, 0.9f, 2, 4, -1), 0) << "another hero leads the team";
+  EXPECT_EQ(combo::FirstPosition(unbought, 0.1f, 0, 10, 0, 9), 3);
+  EXPECT_EQ(combo::FirstPosition(unbought, 0.1f, 0, 10, 0, 4), 3) << "a bought pack asked for: the last one";
+  EXPECT_EQ(combo::FirstPosition({}, 0, 0, 0, 0, -1), -1);
+  for (int id = 0; id < combo::kPacks; ++id) {
+    const auto& pack = combo::Packs()[id];
+    EXPECT_TRUE(pack.isStarterPack || id == combo::kBundle || !pack.idItem.empty() || !pack.id_scroll.empty())
+        << "pack " << id << " would pay nothing";
+  }
 }
 
 }  // namespace
