@@ -4,6 +4,7 @@
 
 #include "core/match/view_index.h"
 #include "fight/battle/battle_scene.h"
+#include "rewards/events/event_kit.h"
 #include "ui/dialogs/base_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/views/view_manager.h"
@@ -25,6 +26,7 @@ bool Open(const std::string& name) {
     DialogManager::I().ShowPopupWinTournament();
     return true;
   }
+  if (name == "FreeSpinOffer") return event_kit::ShowPanel("PopupFreeSpin") != nullptr;
   if (name == "PauseView") {
     ViewManager::SwitchView(ViewIndex::PauseView, std::shared_ptr<ViewParams>{});
     return true;
@@ -46,6 +48,7 @@ void ConnectBattleScreens() {
   BattleScreenHooks& hooks = BattleScreens();
   hooks.open = Open;
   hooks.isOpen = [](const std::string& name) {
+    if (name == "FreeSpinOffer") return event_kit::ShownPanel("PopupFreeSpin") != nullptr;
     return Contains(ViewManager::I().ShownPopups(), name) || Contains(DialogManager::I().ShownNames(), name);
   };
   hooks.dialogTakesBack = DialogTakesBack;
