@@ -56,7 +56,7 @@ void OfferDialog::Setup(const DialogParams* params) {
   onUpdate = nullptr;
   txtBody->Set("");
   txtTimer->Set("");
-  txtOrigin->node().SetActive(false);
+  txtOrigin->node().parent()->SetActive(false);
   for (auto& line : lines) line->SetActive(false);
   txtTitle->Set(store_kit::Upper(engine(), member_.titleKey));
   imgArt->SetSprite(member_.art);
@@ -139,7 +139,7 @@ std::vector<Offer> PackChapter(OfferDialog& d, const DialogParams* params) {
   if (auto* record = dynamic_cast<const PopupPackChapterParams*>(params)) chapter = std::clamp(record->chapter, 0, 9);
   d.txtTitle->Set(store_kit::Fill(store_kit::Upper(d.engine(), "Pack.Chapter"), std::to_string(chapter + 1)));
   const Product& origin = store_catalogue::kChapterPacksOrigin[chapter];
-  d.txtOrigin->node().SetActive(true);
+  d.txtOrigin->node().parent()->SetActive(true);
   d.txtOrigin->Set(store_kit::Price(origin.sku, origin.usd));
   BuyPackDialogParams pack;
   pack.OnGetPackKey("PopupPackChap1", chapter);
@@ -188,7 +188,7 @@ std::string HeroName(int hero) {
 }
 
 std::vector<Offer> HeroSale(OfferDialog& d, const DialogParams*) {
-  d.txtOrigin->node().SetActive(true);
+  d.txtOrigin->node().parent()->SetActive(true);
   d.txtOrigin->Set(store_kit::Price(store_catalogue::kHeroSaleOrigin.sku, store_catalogue::kHeroSaleOrigin.usd));
   d.txtBody->Set(store_kit::Fill(store_kit::Text(d.engine(), "Offer.HeroBody"), HeroName(3)));
   d.onUpdate = [&d] {
