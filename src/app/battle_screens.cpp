@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "core/match/view_index.h"
+#include "engine/scene/node.h"
+#include "engine/templates/templates.h"
 #include "fight/battle/battle_scene.h"
+#include "heroes/lucky/popup_lucky_card.h"
+#include "heroes/offer/popup_unlock_hero_by_ads.h"
 #include "rewards/events/event_kit.h"
 #include "ui/dialogs/base_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/overlays.h"
 #include "ui/views/view_manager.h"
 
 namespace skyrend {
@@ -27,6 +32,15 @@ bool Open(const std::string& name) {
     return true;
   }
   if (name == "FreeSpinOffer") return event_kit::ShowPanel("PopupFreeSpin") != nullptr;
+  if (name == "LuckyCard") {
+    ShowLuckyCard(views.node());
+    return true;
+  }
+  if (name == "ui/Popup/PopupWinPVP" || name == "ui/Popup/PopupWinBossMode") return views.ShowModeWin(name) != nullptr;
+  if (name == "RewardView") {
+    ViewManager::SwitchView(ViewIndex::RewardView, std::shared_ptr<ViewParams>{});
+    return true;
+  }
   if (name == "PauseView") {
     ViewManager::SwitchView(ViewIndex::PauseView, std::shared_ptr<ViewParams>{});
     return true;
@@ -49,9 +63,11 @@ void ConnectBattleScreens() {
   hooks.open = Open;
   hooks.isOpen = [](const std::string& name) {
     if (name == "FreeSpinOffer") return event_kit::ShownPanel("PopupFreeSpin") != nullptr;
+    if (name == "LuckyCard") return LuckyCardShown();
     return Contains(ViewManager::I().ShownPopups(), name) || Contains(DialogManager::I().ShownNames(), name);
   };
   hooks.dialogTakesBack = DialogTakesBack;
+  hooks.unlock = ShowHeroOffer;
   hooks.resetPopups = [] { ViewManager::I().OnResetPopup(); };
 }
 

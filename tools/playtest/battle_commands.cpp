@@ -19,6 +19,8 @@
 #include "fight/battle/in_game_manager.h"
 #include "fight/fighter/base_character.h"
 #include "playtest.h"
+#include "ui/views/ui_root.h"
+#include "ui/views/view_manager.h"
 
 namespace playtest {
 namespace {
@@ -77,6 +79,9 @@ void Fight(Game& game, const Arguments& args, Json& answer) {
   match.player2(heroes[1]);
   match.player3(heroes[2]);
   ChooseOpponents(match);
+  // As the versus screen does on its way in: the blank screen stands behind the fight, not the last menu.
+  if (engine.persistentScene().FindObjectOfType<skyrend::UIRoot>())
+    skyrend::ViewManager::SwitchView(skyrend::ViewIndex::EmptyView);
   engine.LoadScene(static_cast<int>(skyrend::SceneIndex::Battle));
   game.Step();
   answer["npc"] = match.npc();
@@ -101,6 +106,8 @@ void Ai(Game& game, const Arguments& args, Json& answer) {
   ai->InitData(*record);
   answer["ai"] = row;
 }
+
+constexpr int kWarmUpSeconds = 10;
 
 int64_t Percentile(std::vector<int64_t> samples, double share) {
   if (samples.empty()) return 0;
@@ -130,6 +137,12 @@ Json Measure(Game& game) {
           {"drawListMicrosP50", Percentile(drawMicros, 0.5)}};
 }
 
+/// The fight is measured once warm: built, through its intro, and a few seconds into the fighting, so that every
+/// effect and sound it uses has been made once.
+void WarmUp(Game& game) {
+  for (int step = 0; step < kWarmUpSeconds * 60; ++step) game.Step();
+}
+
 /// The heaviest fight: three members a side in a late chapter, with both sides played by the game's own bots.
 int Bench(const std::vector<std::string>&) {
   std::string pattern = (std::filesystem::temp_directory_path() / "playtest-bench-XXXXXX").string();
@@ -149,6 +162,7 @@ int Bench(const std::vector<std::string>&) {
       on.words = {"on"};
       (*autoplay)(game, on, ignored);
     }
+    WarmUp(game);
     result["fight"] = Measure(game);
     game.engine().LoadScene(static_cast<int>(skyrend::SceneIndex::MenuScene));
     game.Step();

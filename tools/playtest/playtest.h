@@ -32,6 +32,11 @@ class SqliteStorage;
 class CurlWeb;
 }  // namespace engine
 
+namespace skyrend {
+struct DialogParams;
+enum class DialogIndex;
+}  // namespace skyrend
+
 namespace playtest {
 
 using Json = nlohmann::ordered_json;
@@ -146,6 +151,14 @@ const ButtonFinder& buttonFinder();
 void FillState(Game& game, Json& out);
 /// One field of `state`; CommandError when there is no such field.
 Json StateValue(Game& game, const std::string& name);
+
+/// What `show` opens a dialog with when a floor knows better than no record at all.
+using ParamsMaker = std::function<std::shared_ptr<skyrend::DialogParams>(Game&)>;
+void RegisterTypicalParams(skyrend::DialogIndex dialog, ParamsMaker params);
+const ParamsMaker* FindTypicalParams(skyrend::DialogIndex dialog);
+/// A popup outside both stacks that `show` can open by its name.
+void RegisterPopup(const std::string& name, std::function<void(Game&)> show);
+const std::function<void(Game&)>* FindPopup(const std::string& name);
 
 /// Runs a registration while the program starts: `static const Registration tap([] { RegisterCommand(…); });`
 struct Registration {

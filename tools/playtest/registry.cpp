@@ -20,6 +20,16 @@ std::map<std::string, Mode>& Modes() {
   return modes;
 }
 
+std::map<skyrend::DialogIndex, ParamsMaker>& Params() {
+  static std::map<skyrend::DialogIndex, ParamsMaker> params;
+  return params;
+}
+
+std::map<std::string, std::function<void(Game&)>>& Popups() {
+  static std::map<std::string, std::function<void(Game&)>> popups;
+  return popups;
+}
+
 ButtonFinder& Finder() {
   static ButtonFinder finder;
   return finder;
@@ -53,6 +63,20 @@ const Mode* FindMode(const std::string& name) {
 }
 
 const ButtonFinder& buttonFinder() { return Finder(); }
+
+void RegisterTypicalParams(skyrend::DialogIndex dialog, ParamsMaker params) { Params()[dialog] = std::move(params); }
+
+const ParamsMaker* FindTypicalParams(skyrend::DialogIndex dialog) {
+  auto it = Params().find(dialog);
+  return it == Params().end() ? nullptr : &it->second;
+}
+
+void RegisterPopup(const std::string& name, std::function<void(Game&)> show) { Popups()[name] = std::move(show); }
+
+const std::function<void(Game&)>* FindPopup(const std::string& name) {
+  auto it = Popups().find(name);
+  return it == Popups().end() ? nullptr : &it->second;
+}
 
 void FillState(Game& game, Json& out) {
   for (auto& [name, provider] : Fields()) provider(game, out[name]);

@@ -100,6 +100,15 @@ const Sprite* Resources::GetSprite(const std::string& fullName) {
   return nullptr;
 }
 
+bool Resources::HasSprite(const std::string& fullName) {
+  const auto slash = fullName.find('/');
+  if (slash == std::string::npos) return false;
+  const std::string group = fullName.substr(0, slash);
+  if (!atlases_.contains(group) && !LoadText("atlases/" + group + ".json")) return false;
+  if (!LoadAtlas(group)) return false;
+  return atlases_[group]->sprites.contains(fullName.substr(slash + 1));
+}
+
 const Sprite* Resources::GetGreySprite(const std::string& fullName) {
   const Sprite* colour = GetSprite(fullName);
   if (!colour) return nullptr;

@@ -24,6 +24,8 @@ class Resources {
   bool Exists(const std::string& relative) const;
 
   const Sprite* GetSprite(const std::string& fullName);
+  /// Whether a picture exists, without reporting it missing: for art that arrives over time.
+  bool HasSprite(const std::string& fullName);
   /// The grey look of a sprite: the same rectangle on a desaturated copy of its page.
   const Sprite* GetGreySprite(const std::string& fullName);
   /// Loads a group's atlas now (a scene does this for the groups it needs); false when it is missing or broken.

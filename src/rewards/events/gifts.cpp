@@ -594,12 +594,6 @@ void OnlineAndFreeDialog::OnBack() {
   DialogManager::Hide();
 }
 
-// Closing on the daily tab says goodbye as the tab itself would.
-void OnlineAndFreeDialog::OnDisable() {
-  if (popupDaily && pages[0]->activeSelf()) popupDaily->Back();
-  BaseDialog::OnDisable();
-}
-
 void AchievementDialog::Bind() {
   BindText("txtTitle", "Gifts.FreeTitle", LocalizeMono::TypeText::ABC);
   layout->BindNode("pageFree")->Add<FreeGiftsPanel>().Bind(*layout, "free");

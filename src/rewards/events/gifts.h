@@ -176,9 +176,6 @@ class OnlineAndFreeDialog final : public BaseDialog {
   /// The three dots: daily, online, free.
   static std::array<bool, 3> Dots(engine::Engine& engine);
 
- protected:
-  void OnDisable() override;
-
  private:
   std::vector<engine::Connection> toggled_;
 };

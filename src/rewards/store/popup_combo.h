@@ -7,14 +7,9 @@
 #include "rewards/store/store_catalogue.h"
 #include "rewards/store/store_kit.h"
 #include "ui/dialogs/base_dialog.h"
+#include "ui/dialogs/dialog_params.h"
 
 namespace skyrend {
-
-/// Opens the combo carousel on one pack; -1 lets it choose.
-struct PopupComboParams : DialogParams {
-  explicit PopupComboParams(int pack = -1) : id(pack) {}
-  int id = -1;
-};
 
 /// The combo packs: what each sells and what it pays.
 namespace combo {

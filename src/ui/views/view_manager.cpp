@@ -147,7 +147,14 @@ void ViewManager::_SwitchView(ViewIndex viewID, std::shared_ptr<ViewParams> view
   switched_ = true;
   currentViewIndex = viewID;
   paramSwitchView = std::move(viewParams);
-  switchAction = std::move(action);
+  // A switch that cuts another short still owes that one's caller its call: a loading screen may be waiting on it.
+  if (auto unfinished = std::exchange(switchAction, nullptr); unfinished && action)
+    switchAction = [unfinished = std::move(unfinished), action = std::move(action)] {
+      unfinished();
+      action();
+    };
+  else
+    switchAction = unfinished ? std::move(unfinished) : std::move(action);
   if (!stackView.empty() && stackView.back() == viewID)
     stackView.pop_back();
   else if (currentView)
@@ -205,6 +212,7 @@ void ViewManager::LoadNextView() {
   if (!view) {
     engine::LogError("[ViewManager] Not found {}", ViewIndexName(currentViewIndex));
     if (screen) screen->SetActive(false);
+    if (ReturnToLeftScreen()) return;
     UIRoot::Of(engine()).fade().ReleaseIfStranded();
     // What waits for the switch (a loading screen to lift) still hears that it ended, so nothing stays stuck.
     if (auto action = std::exchange(switchAction, nullptr)) action();
@@ -214,6 +222,20 @@ void ViewManager::LoadNextView() {
   Park(*view, standByPos);
   view->Setup(paramSwitchView.get());
   walkIn_ = StartRoutine(WalkInRoutine());
+}
+
+// A screen that this build lacks must not leave the player on an empty canvas: the screen just left comes back,
+// and what waited for the switch hears of it once that one has walked in.
+bool ViewManager::ReturnToLeftScreen() {
+  if (stackView.empty()) return false;
+  const ViewIndex left = stackView.back();
+  const char* name = ViewTemplateName(left);
+  if (left == currentViewIndex || !name || !engine::Templates::Has(std::string(kTemplateRoot) + "/" + name))
+    return false;
+  stackView.pop_back();
+  currentViewIndex = left;
+  LoadNextView();
+  return true;
 }
 
 engine::Routine ViewManager::WalkInRoutine() {
@@ -226,7 +248,7 @@ engine::Routine ViewManager::WalkInRoutine() {
   auto wait = Wait(arriving->WalkIn());
   co_await wait;
   if (View* view = currentView.get()) view->WalkedIn();
-  if (switchAction) switchAction();
+  if (auto action = std::exchange(switchAction, nullptr)) action();
   UIRoot::Of(engine()).fade().ReleaseIfStranded();
 }
 
@@ -241,7 +263,7 @@ engine::Node* ViewManager::ShowPopup(engine::Ref<engine::Node>& cached, const ch
 }
 
 void ViewManager::OnResetPopup() {
-  for (auto* popup : {&_PopupWin, &_PopupLose, &_PopupRevive}) {
+  for (auto* popup : {&_PopupWin, &_PopupLose, &_PopupRevive, &_modeWin}) {
     if (*popup) (*popup)->Destroy();
     popup->reset();
   }
@@ -253,7 +275,15 @@ std::vector<std::string> ViewManager::ShownPopups() const {
       {&_PopupWin, "PopupWin"}, {&_PopupLose, "PopupLose"}, {&_PopupRevive, "PopupRevive"}};
   for (auto [popup, name] : popups)
     if (*popup && (*popup)->activeSelf()) shown.emplace_back(name);
+  if (_modeWin && _modeWin->activeSelf()) shown.emplace_back(_modeWin->name());
   return shown;
+}
+
+engine::Node* ViewManager::ShowModeWin(const std::string& name) {
+  if (_modeWin) _modeWin->Destroy();
+  _modeWin = engine::Instantiate(name, node());
+  if (auto* popup = _modeWin ? _modeWin->Get<ShownPopup>() : nullptr) popup->Show();
+  return _modeWin.get();
 }
 
 void ViewManager::Update() {
