@@ -162,13 +162,8 @@ std::string IconOf(const gifts::DailyItem& gift) {
   }
 }
 
-// A hero granted by a gift is the player's in the step it is collected.
-void UnlockHero(int hero) {
-  ConfigHeroData* heroes = store_kit::Heroes();
-  if (!heroes || hero < 0 || hero >= heroes->Count()) return;
-  heroes->characterInfos[hero].heroDataRecord.setUnlocked();
-  store_kit::Sound(MenuSoundIndex::UNLOCK);
-}
+// A hero granted by a gift is the player's in the step it is collected; the unlock reveal shows it.
+void UnlockHero(int hero) { store_kit::RevealHeroes({hero}); }
 
 engine::Button* ButtonOf(engine::Node* node) { return node ? node->Get<engine::Button>() : nullptr; }
 

@@ -172,14 +172,10 @@ std::vector<Offer> PremiumPass(OfferDialog& d, const DialogParams*) {
   })};
 }
 
-// A bought hero is the player's in the step the purchase succeeded.
+// A bought hero is the player's in the step the purchase succeeded; the unlock reveal shows it.
 void GrantHero(int hero) {
   DialogManager::Hide();
-  if (!store_kit::Heroes()) return;
-  ConfigHeroData& heroes = *store_kit::Heroes();
-  if (hero < 0 || hero >= heroes.Count()) return;
-  heroes.characterInfos[hero].heroDataRecord.setUnlocked();
-  store_kit::Sound(MenuSoundIndex::UNLOCK);
+  store_kit::RevealHeroes({hero});
 }
 
 std::string HeroName(int hero) {

@@ -160,23 +160,24 @@ void PopupCombo::OnBuy() {
   });
 }
 
-// Everything bought is the player's or owed in this step; the carousel then chooses again, or closes with the
-// starter pack, as its grant dialog opens.
+// Everything bought is the player's or owed in this step. The heroes are revealed one by one, then the grant dialog
+// hands out the rest, and the carousel chooses again; the starter pack closes it first.
 void PopupCombo::Paid(int id) {
   engine().store().SetInt(combo::BoughtKey(id), 1);
   const combo::Pack& pack = combo::Packs()[id];
-  if (ConfigHeroData* heroes = store_kit::Heroes())
-    for (int hero : pack.idItem)
-      if (hero < heroes->Count()) heroes->characterInfos[hero].heroDataRecord.setUnlocked();
-  if (!pack.idItem.empty()) store_kit::Sound(MenuSoundIndex::UNLOCK);
-  BuyPackDialogParams goods = GoodsOf(id, pack);
-  goods.Owe();
-  if (pack.isStarterPack)
-    DialogManager::Hide(*this);
-  else
-    idPack = -1, OnShow();
-  if (!goods.listData.empty())
-    DialogManager::Show(DialogIndex::PopupBuyPacks, std::make_shared<BuyPackDialogParams>(std::move(goods)));
+  auto goods = std::make_shared<BuyPackDialogParams>(GoodsOf(id, pack));
+  goods->Owe();
+  const bool starter = pack.isStarterPack;
+  if (starter) DialogManager::Hide(*this);
+  idPack = -1;
+  store_kit::RevealHeroes(pack.idItem, [this, goods, starter] {
+    if (goods->listData.empty()) {
+      if (!starter) OnShow();
+      return;
+    }
+    DialogManager::Show(DialogIndex::PopupBuyPacks, goods);
+    if (!starter) DialogManager::AddOnCloseCallback([this] { OnShow(); });
+  });
 }
 
 void PopupCombo::OnBack() {
