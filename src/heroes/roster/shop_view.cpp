@@ -98,7 +98,7 @@ void ShopView::Bind() {
                                                                   {"btnRankup", &ShopView::OnRankup},
                                                                   {"btnInfoRank", &ShopView::OnShowInfoRank},
                                                                   {"btnUpgrade", &ShopView::OnUpgradeHero},
-                                                                  {"btnBack", &ShopView::OnBackButton}};
+                                                                  {"btnReturn", &ShopView::OnBackButton}};
   for (auto [name, action] : buttons)
     if (action)
       if (auto* button = layout->Bind<engine::Button>(name))
@@ -123,7 +123,7 @@ void ShopView::Bind() {
       clicks_.push_back(row->onClick.Connect([this, k] { stats.OnBtnFeature(engine(), static_cast<int>(k)); }));
   if (auto* close = layout->Bind<engine::Button>("objFeatureUnlock"))
     clicks_.push_back(close->onClick.Connect([this] { stats.objFeatureUnlock->SetActive(false); }));
-  tutorialView = MakeTutorial(*layout, kTutorialKey, {"btnUpgrade", "btnBack"});
+  tutorialView = MakeTutorial(*layout, kTutorialKey, {"btnUpgrade", "btnReturn"});
 }
 
 int ShopView::Centred() const { return carousel ? std::max(carousel->centred(), 0) : 0; }
@@ -182,7 +182,10 @@ void ShopView::MakeCells() {
     item.objArrowUpgrade = cell->FindDeep("objArrowUpgrade");
     item.carousel = carousel.get();
     if (auto* button = cell->Get<engine::Button>())
-      clicks_.push_back(button->onClick.Connect([&item] { item.Jump(); }));
+      clicks_.push_back(button->onClick.Connect([this, &item, id] {
+        carousel->SnapTo(id);  // whatever moved the list last, the tapped hero is where it comes to rest
+        item.Jump();
+      }));
     shopItems.emplace_back(&item);
   }
 }
