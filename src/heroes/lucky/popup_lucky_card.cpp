@@ -20,7 +20,7 @@ engine::Ref<engine::Node> shown;
 
 void PopupLuckyCard::Bind() {
   txtNote = layout->Bind<engine::Text>("txtNote");
-  btnClose = layout->Bind<engine::Button>("btnClose");
+  btnClose = layout->Bind<engine::Button>("btnContinue");
   chest = layout->BindNode("chest");
   for (int i = 0; i < 3; ++i) {
     engine::Node* root = layout->FindNode("card" + std::to_string(i));
