@@ -2,6 +2,9 @@
 
     art_preview.py scene OUT.png [ARENA] [WIDTH]   a fight: two heroes mid-exchange, and the HUD
     art_preview.py lineup OUT.png [ARENA]          every skin at rest, and one hero through each animation
+    art_preview.py roster OUT.png [FIRST] [COUNT] [POSE] the skins in the rig's order, nine to a row (a hero's three
+                                                    forms side by side), named, at rest or at a moment of a clip
+                                                    (POSE is CLIP@SECONDS)
     art_preview.py cooldown OUT.png                 each skill button clear, and under its cooldown sweep
     art_preview.py strip OUT.png CLIP[,CLIP…] [SKIN] [FRAMES]
                                                     each clip sampled at even times across its length, one row a
@@ -32,16 +35,19 @@ EASES = dict(Linear=lambda t: t, InQuad=lambda t: t * t, OutQuad=lambda t: 1 - (
 class Atlases:
     """Sprites by full name ("group/name"), and each page embedded once."""
 
-    def __init__(self):
-        self.groups, self.defs = {}, []
+    def __init__(self, linked=True):
+        self.groups, self.defs, self.linked = {}, [], linked
 
     def sprite(self, full):
         group, name = full.split('/', 1)
         if group not in self.groups:
             atlas = json.loads((ASSETS / 'atlases' / f'{group}.json').read_text())
             for i, page in enumerate(atlas['pages']):
-                data = base64.b64encode((ASSETS / 'atlases' / page).read_bytes()).decode()
-                self.defs.append(f'<image id="{group}-{i}" href="data:image/png;base64,{data}"/>')
+                if self.linked:  # past a few atlases the embedded pages grow beyond what the SVG reader takes
+                    href = f'atlases/{page}'
+                else:
+                    href = 'data:image/png;base64,' + base64.b64encode((ASSETS / 'atlases' / page).read_bytes()).decode()
+                self.defs.append(f'<image id="{group}-{i}" href="{href}"/>')
             self.groups[group] = atlas
         atlas = self.groups[group]
         s = atlas['sprites'][name]
@@ -171,10 +177,11 @@ def team(atlases, portrait, hp, ki, colours, flip, origin):
     return f'<g transform="matrix({flip} 0 0 1 {origin} 0)">{s}</g>'
 
 
-def render(svg_body, defs, out, width, height=720):
+def render(svg_body, defs, out, width, height=720, linked=True):
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
            f'viewBox="0 0 {width} {height}"><defs>{"".join(defs)}</defs>{svg_body}</svg>')
-    path = pathlib.Path(out).with_suffix('.svg')
+    # The SVG reader follows links only below the file's own folder, so a linked picture is written beside the pages.
+    path = ASSETS / f'preview-{pathlib.Path(out).stem}.svg' if linked else pathlib.Path(out).with_suffix('.svg')
     path.write_text(svg)
     subprocess.run(['rsvg-convert', str(path), '-o', str(out)], check=True)
 
@@ -200,6 +207,22 @@ def lineup(out, arena='sky_temple'):
     for i, (name, t) in enumerate(moments):
         body += Figure(rig, 'rivan_0', name, t).svg(atlases, 90 + i * 158, 590, .8)
     render(body, atlases.defs, out, 1280)
+
+
+def roster(out, first=0, count=36, pose=''):
+    rig, atlases = json.loads(RIG.read_text()), Atlases()
+    skins = list(rig['skins'])[int(first):int(first) + int(count)]
+    clip, t = (pose.split('@') + ['0'])[:2] if pose else (None, 0)
+    rows = (len(skins) + 8) // 9
+    width, height = 9 * 150 + 40, rows * 240 + 20
+    body = f'<rect width="{width}" height="{height}" fill="#4a3fb8"/>'
+    for i, skin in enumerate(skins):
+        x, y = 95 + i % 9 * 150 + i % 9 // 3 * 10, 150 + i // 9 * 240
+        body += f'<ellipse cx="{x}" cy="{y + 66}" rx="46" ry="9" fill="#231c66"/>'
+        body += Figure(rig, skin, clip, float(t)).svg(atlases, x, y, .62 * SIZES[skin])
+        body += (f'<text x="{x}" y="{y + 92}" fill="#fff" font-size="15" text-anchor="middle" '
+                 f'font-family="sans-serif">{skin}</text>')
+    render(body, atlases.defs, out, width, height)
 
 
 def cooldown(out):
@@ -256,7 +279,7 @@ def atlases_available():
 
 
 if __name__ == '__main__':
-    modes = dict(scene=scene, lineup=lineup, cooldown=cooldown, strip=strip)
+    modes = dict(scene=scene, lineup=lineup, roster=roster, cooldown=cooldown, strip=strip)
     if len(sys.argv) < 3 or sys.argv[1] not in modes:
         sys.exit(__doc__)
     modes[sys.argv[1]](*sys.argv[2:])

@@ -295,7 +295,7 @@ def skin_json(hero, sprite_names):
     for slot in (slot for group in GROUPS for slot in group):
         for slot_name, (_, names) in ((slot, attachments(slot)), (slot + '_sil', sil_attachments(slot))):
             entries = {name: f'{hero["key"]}/{held(hero, slot, picture)}' for name, picture in names.items()}
-            entries = {name: {'sprite': f'fighters_{hero["key"]}/{sprite}'} | hair_offset(hero, slot)
+            entries = {name: {'sprite': f'fighters_{hero["atlas"]}/{sprite}'} | hair_offset(hero, slot)
                        for name, sprite in entries.items() if sprite in sprite_names and not far_weapon(slot)}
             if entries:
                 skin[slot_name] = entries
@@ -393,6 +393,31 @@ def beam(charge, held, length, gather='cup', push='beam'):
         keys.append((round(t, 3), push + ('_2' if len(keys) % 2 else ''), 'InOutSine'))
     return dict(duration=length, keys=keys + [(length, push, None)])
 
+
+def cast(charge, length, gather, push, follow=None):
+    """A cast that is no beam: gathered until `charge`, then thrown out in one move and held (or eased into
+    `follow`) while the skill plays on its own."""
+    keys = [(0, 'rest', 'OutQuad'), (.15, gather, 'InOutSine'), (charge - .08, gather, 'InQuad'), (charge, push, 'OutQuad')]
+    if follow:
+        keys.append((charge + .25, follow, 'InOutSine'))
+    return dict(duration=length, keys=keys + [(length, follow or push, None)])
+
+
+# Each kind of skill has its own cast: a slash for the strikes that land on the opponent, a rush for those that
+# carry the caster to it, a shove of the palms for the fists and pairs of energy, a throw for volleys, both hands
+# raised to call down a sphere or a rain of blades, and both fists brought down for a falling block.
+ANIMATIONS.update({
+    'Skill_Cast_Slash': cast(.8, 2.5, 'wind_up', 'strike', 'follow'),
+    'Skill_Cast_Slash_Ultimate': cast(1.0, 3.0, 'overhead', 'strike', 'follow'),
+    'Skill_Cast_Rush': cast(.8, 2.5, 'upper_wind', 'ram', 'uppercut'),
+    'Skill_Cast_Rush_Ultimate': cast(1.0, 3.0, 'upper_wind', 'ram', 'uppercut'),
+    'Skill_Cast_Palm': cast(.8, 2.5, 'palm_wind', 'palm'),
+    'Skill_Cast_Palm_Ultimate': cast(1.0, 3.0, 'palm_wind', 'palm'),
+    'Skill_Cast_Throw': cast(.8, 2.5, 'throw_wind_n', 'throw_n', 'throw_n_follow'),
+    'Skill_Cast_Throw_Ultimate': cast(1.0, 3.0, 'throw_wind_f', 'throw_f', 'throw_f_follow'),
+    'Skill_Cast_Summon_Ultimate': cast(1.0, 3.0, 'cup', 'overhead'),
+    'Skill_Cast_Hammer_Ultimate': cast(1.0, 3.0, 'hammer_wind', 'hammer'),
+})
 
 ANIMATIONS.update({
     'Skill_Ultimate_1': beam(.8, .2, 2.5),

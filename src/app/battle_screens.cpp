@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "core/match/view_index.h"
+#include "engine/scene/node.h"
+#include "engine/templates/templates.h"
 #include "fight/battle/battle_scene.h"
 #include "heroes/lucky/popup_lucky_card.h"
 #include "heroes/offer/popup_unlock_hero_by_ads.h"
 #include "ui/dialogs/base_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/overlays.h"
 #include "ui/views/view_manager.h"
 
 namespace skyrend {
@@ -29,6 +32,11 @@ bool Open(const std::string& name) {
   }
   if (name == "LuckyCard") {
     ShowLuckyCard(views.node());
+    return true;
+  }
+  if (name == "ui/Popup/PopupWinPVP" || name == "ui/Popup/PopupWinBossMode") return views.ShowModeWin(name) != nullptr;
+  if (name == "RewardView") {
+    ViewManager::SwitchView(ViewIndex::RewardView, std::shared_ptr<ViewParams>{});
     return true;
   }
   if (name == "PauseView") {

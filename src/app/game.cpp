@@ -11,6 +11,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/world/world_renderer.h"
 #include "fight/battle/battle_scene.h"
+#include "screens/debug/debug_options.h"
+#include "screens/menu/menu_backdrops.h"
 
 namespace skyrend {
 
@@ -22,10 +24,18 @@ void InstallGame(engine::Engine& engine) {
   engine::CanvasOf(engine);
   engine::LocalizationOf(engine);
   engine.RegisterScene(static_cast<int>(SceneIndex::BootScene), "BootScene", BuildBootScene);
-  engine.RegisterScene(static_cast<int>(SceneIndex::MenuScene), "MenuScene",
-                       [](engine::Scene&) { GameManager::I().OnLevelFinishedLoading(SceneIndex::MenuScene); });
+  engine.RegisterScene(static_cast<int>(SceneIndex::MenuScene), "MenuScene", [](engine::Scene& scene) {
+    BuildMenuBackdrops(scene);
+    // A PvP fight lends the team one hero; it comes back here, even after the game was killed
+    // in the middle of the fight.
+    GameManager::I().UnCachePlayerPvp();
+    GameManager::I().OnLevelFinishedLoading(SceneIndex::MenuScene);
+  });
   RegisterBattleScene(engine);
   ConnectBattleScreens();
+#ifdef SKYREND_DEVELOPMENT
+  DebugConsole::Install(engine);
+#endif
   engine.LoadScene(static_cast<int>(SceneIndex::BootScene));
 }
 

@@ -38,8 +38,10 @@ TEST(StoreWithTables, AFreshSaveFollowsTheGamesTables) {
   for (auto& offer : data.fragmentData.listFragment) EXPECT_LT(offer.heroId, heroes->Count());
   for (auto& node : data.tournamentData.rounds[0].nodes) EXPECT_LT(node.CharId, heroes->Count());
 
-  data.SpendZeni(250, "test");  // the game's table has no spending achievement: nothing to count
-  EXPECT_EQ(GetAchievement(data, ConfigDailyMissionRecord::TypeMission::USINGMONNEY), nullptr);
+  data.SpendZeni(250, "test");  // coins spent count toward their achievement
+  auto* spent = GetAchievement(data, ConfigDailyMissionRecord::TypeMission::USINGMONNEY);
+  ASSERT_NE(spent, nullptr);
+  EXPECT_EQ(spent->number, 250);
   EXPECT_EQ(data.zeni(), -250);
   port.CountPvpWin();
   auto* pvp = GetAchievement(data, ConfigDailyMissionRecord::TypeMission::PLAY_MODE_PVP);

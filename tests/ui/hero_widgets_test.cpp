@@ -25,16 +25,16 @@ struct HeroWidgets : Menus {
   }
 };
 
-TEST_F(HeroWidgets, AFigureTakesItsFormsSkinAndAnUnpaintedFormTheNearestPaintedOne) {
+TEST_F(HeroWidgets, AFigureTakesItsFormsSkin) {
   HeroUIManager& figure = OnCanvas("hero").Add<HeroUIManager>();
   engine.Step();
   figure.OnShow(0);
   EXPECT_EQ(figure.shownSkin(), "rivan_0");
   EXPECT_EQ(figure.heroUI->state().Current(0)->animation().name, "idle_3_1");
-  figure.OnShowRank(15, 0);  // only the second form of this hero is painted
-  EXPECT_EQ(figure.shownSkin(), "zephine_1");
+  figure.OnShowRank(15, 0);  // every form of every hero is painted: each shows its own
+  EXPECT_EQ(figure.shownSkin(), "zephine_0");
   figure.OnShowRankMax(1);
-  EXPECT_EQ(figure.shownSkin(), "sayelle_0");
+  EXPECT_EQ(figure.shownSkin(), "sayelle_2");
 }
 
 TEST_F(HeroWidgets, EveryShowAddsASkillTimerThatRenewsItselfUntilTheFigureIsDisabled) {

@@ -183,6 +183,36 @@ class Arenas(unittest.TestCase):
                 self.assertLessEqual(top(layers['ground']), bottom(layers['sky']), 'a gap between sky and floor')
 
 
+class Roster(unittest.TestCase):
+    def test_every_skin_the_tables_name_is_painted_with_its_portrait(self):
+        tables = ROOT / 'assets' / 'tables'
+        heroes = json.loads((tables / 'ConfigHeroData.json').read_text())['characterInfos']
+        fighters = json.loads((tables / 'ConfigFighter.json').read_text())['records']
+        named = {s for h in heroes for s in h['heroDataRecord']['skin_name']} | {r['skin_name'] for r in fighters}
+        self.assertEqual(named - set(RIG['skins']), set())
+        portraits = set(atlas('portraits')['sprites'])
+        for h in heroes:
+            for avatar in h['heroDataRecord']['sprite_avatar'] + h['heroDataRecord']['sprite_avatar2']:
+                group, name = avatar.split('/', 1)
+                self.assertEqual(group, 'portraits', avatar)
+                self.assertIn(name, portraits, h['heroDataRecord']['name'])
+
+    def test_every_skill_button_shows_the_skill_its_hero_casts(self):
+        """The icons are drawn from their own list of each hero's skills; it must be the fight's list."""
+        source = (ROOT / 'src' / 'fight' / 'skills' / 'hero_skills.cpp').read_text()
+        cast = {hero: (beam, ultimate) for hero, beam, ultimate in re.findall(r'\{"(\w+)", "(\w+)", "(\w+)"\}', source)}
+        sys.path[:0] = [str(ROOT / 'assets' / 'art'), str(ROOT / 'assets' / 'art' / 'skill_icons')]
+        import icons  # noqa: E402
+        self.assertEqual({k: v for k, v in cast.items() if k in icons.SKILLS}, icons.SKILLS)
+        heroes = json.loads((ROOT / 'assets' / 'tables' / 'ConfigHeroData.json').read_text())['characterInfos']
+        sprites = set(atlas('skill_icons')['sprites'])
+        for h in heroes:
+            record = h['heroDataRecord']
+            for button in (record['btnKameSprite'], record['btnUltraSprite']):
+                for look in button.values():
+                    self.assertIn(look.split('/', 1)[1], sprites, record['name'])
+
+
 def column(svg, x):
     """One column of pixels of a picture, rendered alone: its viewport cut down to that column."""
     with tempfile.TemporaryDirectory() as folder:

@@ -19,6 +19,8 @@
 #include "fight/battle/in_game_manager.h"
 #include "fight/fighter/base_character.h"
 #include "playtest.h"
+#include "ui/views/ui_root.h"
+#include "ui/views/view_manager.h"
 
 namespace playtest {
 namespace {
@@ -77,6 +79,9 @@ void Fight(Game& game, const Arguments& args, Json& answer) {
   match.player2(heroes[1]);
   match.player3(heroes[2]);
   ChooseOpponents(match);
+  // As the versus screen does on its way in: the blank screen stands behind the fight, not the last menu.
+  if (engine.persistentScene().FindObjectOfType<skyrend::UIRoot>())
+    skyrend::ViewManager::SwitchView(skyrend::ViewIndex::EmptyView);
   engine.LoadScene(static_cast<int>(skyrend::SceneIndex::Battle));
   game.Step();
   answer["npc"] = match.npc();

@@ -10,6 +10,7 @@
 #include "platform/store/sqlite_storage.h"
 #include "platform/web/curl_web.h"
 #include "playtest.h"
+#include "screens/debug/debug_options.h"
 
 namespace playtest {
 namespace {
@@ -75,7 +76,8 @@ void Game::Start() {
   engine_ = std::make_unique<engine::Engine>(std::move(platform));
   engine_->input().SetPixelToDesign(DesignToPixel().Inverse());
   skyrend::InstallGame(*engine_);
-  Step();  // the boot scene is up once start has answered
+  skyrend::DebugConsole::Install(*engine_);  // playtest is a development build: F1 opens the console
+  Step();                                    // the boot scene is up once start has answered
 }
 
 void Game::Step() {

@@ -6,8 +6,10 @@
 #include "engine/locale/localization.h"
 #include "engine/templates/templates.h"
 #include "playtest.h"
+#include "screens/campaign/buy_booster_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_params.h"
+#include "ui/dialogs/overlays.h"
 #include "ui/rewards/reward_params.h"
 #include "ui/views/ui_root.h"
 #include "ui/views/view_manager.h"
@@ -56,6 +58,8 @@ std::shared_ptr<skyrend::DialogParams> TypicalParams(Game& game, DialogIndex id)
     }
     case DialogIndex::PopupIAP:
       return std::make_shared<skyrend::PopupIapParams>(skyrend::PopupIapParams::PACKS);
+    case DialogIndex::BuyBoosterDialog:
+      return std::make_shared<skyrend::BuyBoosterParams>();
     case DialogIndex::PopupShowReward: {
       auto params = std::make_shared<skyrend::RewardParams>();
       params->OnGecCommonData(skyrend::GameManager::I(), game.engine().store(), game.engine().random());
@@ -81,6 +85,16 @@ std::shared_ptr<skyrend::DialogParams> TypicalParams(Game& game, DialogIndex id)
   }
 }
 
+// A panel of a screen that stands outside both stacks (the quests, a star track): made once above the screens.
+void ShowPanel(const std::string& name) {
+  engine::Node& layer = skyrend::ViewManager::I().node();
+  engine::Node* panel = layer.FindDeep(name);
+  if (!panel) panel = engine::Instantiate("ui/Popup/" + name, layer);
+  if (!panel) return;
+  panel->SetActive(true);
+  panel->SetAsLastSibling();
+}
+
 // The popups outside both stacks, by their template names.
 bool ShowPopup(Game& game, const std::string& name) {
   skyrend::DialogManager& dialogs = skyrend::DialogManager::I();
@@ -99,8 +113,14 @@ bool ShowPopup(Game& game, const std::string& name) {
     skyrend::ViewManager::I().ShowLose();
   else if (name == "PopupRevive")
     skyrend::ViewManager::I().ShowRevive();
+  else if (name == "PopupWinTournament")
+    dialogs.ShowPopupWinTournament();
   else if (const auto* show = FindPopup(name))
     (*show)(game);
+  else if (name.starts_with("PopupWin") && engine::Templates::Has("ui/Popup/" + name))
+    skyrend::ViewManager::I().ShowModeWin("ui/Popup/" + name);
+  else if (engine::Templates::Has("ui/Popup/" + name))
+    ShowPanel(name);
   else
     return false;
   return true;
@@ -119,7 +139,9 @@ void LoadTexts(Game& game) {
 void Show(Game& game, const Arguments& args, Json& answer) {
   const std::string& name = args.At(0, "NAME");
   LoadTexts(game);
-  if (ViewIndex view = skyrend::ViewIndexOf(name); view != ViewIndex::None) {
+  const bool dialogOnly = !engine::Templates::Has(std::string(skyrend::ViewManager::kTemplateRoot) + "/" + name) &&
+                          engine::Templates::Has(std::string(skyrend::DialogManager::kTemplateRoot) + "/" + name);
+  if (ViewIndex view = skyrend::ViewIndexOf(name); view != ViewIndex::None && !dialogOnly) {
     if (!engine::Templates::Has(std::string(skyrend::ViewManager::kTemplateRoot) + "/" + name))
       throw CommandError("no screen has the template " + name + " yet");
     skyrend::ViewManager::SwitchView(view);

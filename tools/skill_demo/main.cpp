@@ -1,7 +1,8 @@
 // Stands the skills' templates in a row over a dark sky, poses their moving parts as in mid-cast, draws them
 // offscreen with the real renderer and writes the picture.
 //
-//     skill_demo OUT.png
+//     skill_demo OUT.png            the beams, the big ultimates and the small casts
+//     skill_demo OUT.png strikes    every skill that strikes where the opponent stands, grown in and moving
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
 #pragma GCC diagnostic ignored "-Wextra"
@@ -11,6 +12,7 @@
 #pragma GCC diagnostic pop
 
 #include <cstdio>
+#include <string>
 
 #include "engine/engine.h"
 #include "engine/scene/node.h"
@@ -57,6 +59,24 @@ void Lay(engine::Scene& scene) {
   }
 }
 
+void LayStrikes(engine::Scene& scene) {
+  auto& eye = scene.CreateRoot("Camera");
+  eye.position = {0, 300};
+  eye.Add<engine::Camera>().orthographicSize = 360;
+  const char* strikes[] = {
+      "Skill/KameByakuya",       "Skill/KameCifer",        "Skill/KameGrimmjow",   "Skill/KameIchigo",
+      "Skill/KameIkkaku",        "Skill/KameRenji",        "Skill/KameRukia",      "Skill/KameShinji",
+      "Skill/KameAizen",         "Skill/UltimateByakuya",  "Skill/UltimateIchigo", "Skill/UltimateIkkaku",
+      "Skill/UltimateIshida",    "Skill/UltimateKenpachi", "Skill/UltimateShinji", "Skill/UltimateItachi",
+      "Skill/HitsugayaUltimate", "Skill/UltraSanji",       "Skill/UltraTruks",     "Skill/PhiTieuGrimmjow"};
+  int i = 0;
+  for (const char* name : strikes) {
+    float x = -520 + 260.f * static_cast<float>(i % 5), y = 560 - 170.f * static_cast<float>(i / 5);
+    if (engine::Node* node = Stand(scene, name, {x, y})) node->scale = {0.55f, 0.55f};
+    ++i;
+  }
+}
+
 int Fail(const char* why) {
   std::fprintf(stderr, "skill_demo: %s\n", why);
   return 1;
@@ -65,7 +85,8 @@ int Fail(const char* why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return Fail("usage: skill_demo OUT.png");
+  if (argc < 2) return Fail("usage: skill_demo OUT.png [strikes]");
+  bool strikes = argc > 2 && std::string(argv[2]) == "strikes";
   int width = 1280, height = 720;
   engine::SdlWindow window;
   std::string error;
@@ -73,9 +94,9 @@ int main(int argc, char** argv) {
     return Fail(error.c_str());
   engine::Engine engine({.render = &window.render(), .assetRoot = SKYREND_ASSETS});
   engine.AddSystem<engine::WorldRenderer>().SetCanvasSize({1280, 720});
-  engine.RegisterScene(0, "Demo", Lay);
+  engine.RegisterScene(0, "Demo", strikes ? LayStrikes : Lay);
   engine.LoadScene(0);
-  for (int i = 0; i < 3; ++i) engine.Step();
+  for (int i = 0; i < (strikes ? 40 : 3); ++i) engine.Step();
   engine::DrawList frame;
   engine.Draw(frame);
   window.render().Submit(frame, engine::Affine::Make({}, 0, {1, 1}), engine::Color::Hex(0x120d3a));

@@ -1,6 +1,7 @@
-from lib.cast import GORRUM
+from lib.cast import atlas
 from lib.fighter_sprites import hero_sprites
 
 
 def sprites():
-    yield from hero_sprites(GORRUM)
+    for figure in atlas('gorrum'):
+        yield from hero_sprites(figure)

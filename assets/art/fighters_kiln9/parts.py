@@ -1,6 +1,7 @@
-from lib.cast import KILN9
+from lib.cast import atlas
 from lib.fighter_sprites import hero_sprites
 
 
 def sprites():
-    yield from hero_sprites(KILN9)
+    for figure in atlas('kiln9'):
+        yield from hero_sprites(figure)

@@ -1,6 +1,7 @@
-from lib.cast import RIVAN
+from lib.cast import atlas
 from lib.fighter_sprites import hero_sprites
 
 
 def sprites():
-    yield from hero_sprites(RIVAN)
+    for figure in atlas('rivan'):
+        yield from hero_sprites(figure)

@@ -1,6 +1,7 @@
-from lib.cast import SAYELLE
+from lib.cast import atlas
 from lib.fighter_sprites import hero_sprites
 
 
 def sprites():
-    yield from hero_sprites(SAYELLE)
+    for figure in atlas('sayelle'):
+        yield from hero_sprites(figure)

@@ -1,6 +1,7 @@
-from lib.cast import ZEPHINE
+from lib.cast import atlas
 from lib.fighter_sprites import hero_sprites
 
 
 def sprites():
-    yield from hero_sprites(ZEPHINE)
+    for figure in atlas('zephine'):
+        yield from hero_sprites(figure)

@@ -5,19 +5,14 @@ circle's centre. `cooldown_shade` is laid over a skill while it recharges, swept
 `cooldown_ring` edges the sweep; the glyphs keep their ink edge and white face, so they still read beneath it.
 """
 from _glyphs import glyph
-from lib.paint import CYAN, GOLD, INK, VIOLET, WELL, WHITE, at, dark, fill, grad, inked, light, line
+from lib.paint import CYAN, GOLD, VIOLET, WELL, at, fill, line
 from lib.scenery import glow
 from lib.shapes import oval, star, twinkle
 from lib.sprite import Sprite
+from lib.widgets import round_button as face
 
 SKILLS = (('charge', '#2cc868'), ('block', '#3a8cff'), ('teleport', VIOLET), ('blast', '#ff7a28'),
           ('beam', '#14b8e8'), ('ultimate', '#ff3a78'))
-
-
-def face(r, c, art):
-    return (fill(oval(0, 4, r + 3), INK, .5) + inked(oval(0, 0, r), grad('#f0f0ff', '#6a62b8'), 4)
-            + inked(oval(0, 0, r - 4.5), grad(light(c, .2), dark(c, .5)), 1.6)
-            + fill(oval(0, -r * .42, r * .62, r * .38), grad((0, WHITE, .5), (1, WHITE, 0))) + art)
 
 
 def round_sprite(name, r, body, reach=None):

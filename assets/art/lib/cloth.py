@@ -4,7 +4,7 @@ Cloth and hair are drawn streaming to -x from their root at 0,0, as they trail b
 A held weapon lies along x through the grip at 0,0, its head at +x.
 """
 from lib.figure import FighterPart
-from lib.paint import INK, IVORY, WHITE, dark, fill, light, line
+from lib.paint import INK, IVORY, WHITE, dark, fill, inked, light, line
 from lib.shapes import brush, oval, poly, sliver
 
 Part = FighterPart
@@ -43,8 +43,16 @@ def braid(h):
 
 
 def tail(h):
-    return Part().shape('M0,0 C-26,16 -48,12 -58,-6 Q-66,-24 -90,-28 L-84,-17 L-98,-14 Q-88,-6 -88,6 L-94,8 C-76,40 -30,40 0,12Z', h['skin'],
-                        fill('M-104,-40 L-54,-40 L-60,0 L-69,-4 L-71,10 L-80,3 L-94,22Z', IVORY))
+    c = h.get('tail_colour', h['skin'])
+    if h['tail'] == 'scaled':
+        # A reptile's tail: long, tapering to a point, with a row of plates along its top.
+        d = 'M0,-6 C-30,-2 -56,4 -80,-8 Q-94,-16 -106,-34 Q-98,-6 -80,8 C-52,24 -24,22 0,12Z'
+        p = Part()
+        for x, y in ((-20, -4), (-40, -2), (-60, -4), (-78, -10)):
+            p.shape(f'M{x + 8},{y + 2} L{x},{y - 12} L{x - 8},{y + 2}Z', h.get('horn', IVORY), depth=1)
+        return p.shape(d, c, brush(light(c, .4), (-10, 10, -80, 0, 3, 6)) + line('M-6,2 Q-50,14 -96,-20', dark(c, .5), 1.6), 6)
+    return Part().shape('M0,0 C-26,16 -48,12 -58,-6 Q-66,-24 -90,-28 L-84,-17 L-98,-14 Q-88,-6 -88,6 L-94,8 C-76,40 -30,40 0,12Z', c,
+                        fill('M-104,-40 L-54,-40 L-60,0 L-69,-4 L-71,10 L-80,3 L-94,22Z', h.get('tail_tip', IVORY)))
 
 
 def back_prop(h):
@@ -63,6 +71,25 @@ def back_prop(h):
         p.shape('M30,110 L36,112 L-38,-52 Q-48,-72 -72,-60 L-70,-54 Q-52,-62 -44,-48Z', '#8a5238', depth=2)
         p.shape('M-76,-52 L-64,-52 L-64,-8 L-70,4 L-76,-8Z', h['sash'], depth=2)
         p.shape(oval(-70, -30, 15, 17), h['glow'], fill(oval(-68, -30, 7, 11), '#fffbe0') + line(oval(-70, -30, 8, 17), INK, 1), 4)
+    elif kind == 'batwings':
+        # Leathery wings: ribs splayed from one knuckle, the skin between them scalloped; the near wing larger.
+        joint, tips, dips = (40, -70), [(112, -78), (110, -26), (82, 4), (46, 22)], [(78, -50), (70, -20), (50, -4), (22, 4)]
+        for side, k in ((1, .7), (-1, .86)):
+            c = h.get('wing', h['sash']) if side < 0 else dark(h.get('wing', h['sash']), .25)
+            pt = lambda x, y: f'{side * x * k:.1f},{y * k:.1f}'
+            d = f'M{side * 8},0 L{pt(*joint)} L{pt(*tips[0])}'
+            for dip, tip in zip(dips, tips[1:] + [(8 / k, 16 / k)]):
+                d += f' Q{pt(*dip)} {pt(*tip)}'
+            ribs = ''.join(f'M{pt(*joint)} L{pt(*tip)} ' for tip in tips[1:])
+            p.shape(d + 'Z', c, line(ribs, dark(c, .6), 2) + brush(light(c, .3), (side * 44 * k, -64 * k, side * 100 * k, -72 * k, 2)), 5)
+            p.shape(f'M{pt(*joint)} L{pt(joint[0] - 4, joint[1] - 14)} L{pt(joint[0] + 6, joint[1] - 2)}Z', h.get('horn', IVORY), depth=1)
+    elif kind == 'feathers':
+        # Feathered wings: three rows of quills a side, white at the tips.
+        for side, k in ((1, .82), (-1, 1)):
+            c = h.get('wing', IVORY) if side < 0 else dark(h.get('wing', IVORY), .2)
+            for i, (x, y, w) in enumerate(((118, -40, 16), (100, -4, 14), (76, 26, 12))):
+                p.shape(sliver(side * 10, 4, side * x * k, y * k - 20, w * k, side * -10), c,
+                        brush(WHITE, (side * 20, 0, side * x * k * .8, y * k * .8 - 16, 3, side * -6), o=.5), 3)
     else:
         # Wings of light: three blades a side.
         for side in (-1, 1):
@@ -79,6 +106,18 @@ def weapon(h):
         p.shape('M-70,-2.6 L64,-2.6 L64,2.6 L-70,2.6Z', '#8a4a86', depth=2)
         p.shape('M60,-4 Q92,-16 124,-4 Q104,-2 98,10 Q90,4 76,6 L62,4Z', '#e3f1ff', fill('M64,-2 Q96,-12 124,-4 L100,2Z', h['glow'], .55), 3)
         p.shape(oval(62, 0, 6), h['trim'], depth=2).shape('M-66,-5 L-78,0 L-66,5Z', h['trim'], depth=2)
+    elif kind == 'hammer':
+        # A long haft, so that the head swings clear of the fist.
+        p.shape('M-30,-3 L76,-3 L76,3 L-30,3Z', '#7a5238', line('M-14,-3 L-14,3 M-20,-3 L-20,3', INK, 1.4), 2)
+        p.shape('M76,-22 L100,-22 Q106,-22 106,-16 L106,16 Q106,22 100,22 L76,22 Q70,22 70,16 L70,-16 Q70,-22 76,-22Z', h['metal'],
+                inked('M70,-8 L106,-8 L106,-2 L70,-2Z', h['trim'], 1.2) + brush(WHITE, (76, -16, 98, -16, 2.4), o=.6), 5)
+        p.paint(fill(oval(88, 9, 4.5), h['glow']))
+    elif kind == 'sword':
+        p.shape('M-20,-3 L6,-3 L6,3 L-20,3Z', '#5a3a4a', line('M-14,-3 L-14,3 M-8,-3 L-8,3', INK, 1.2), 2)
+        p.shape(oval(-22, 0, 5), h['trim'], depth=1)
+        p.shape('M6,-14 L12,-14 L12,14 L6,14Z', h['trim'], depth=2)
+        p.shape('M12,-5 L98,-4 L114,0 L98,4 L12,5Z', '#e3f1ff', fill('M14,-4 L98,-3 L114,0 L14,0Z', h['glow'], .45)
+                + line('M16,0 L104,0', WHITE, 1.2), 3)
     elif kind == 'spear':
         p.shape('M-76,-2.4 L58,-2.4 L58,2.4 L-76,2.4Z', '#6a4a3a', line('M-10,-2.4 L-10,2.4 M-16,-2.4 L-16,2.4', INK, 1.4), 2)
         p.shape('M56,-7 L92,0 L56,7 L62,0Z', h['metal'], fill('M58,-6 L92,0 L62,0Z', WHITE, .5), 3)

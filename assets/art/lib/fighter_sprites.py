@@ -14,8 +14,8 @@ PAD = SIL_INK / 2 + 2
 MOODS = ('set', 'hit', 'shout')
 HANDS = ('fist', 'open', 'grip')
 BACK_PROPS = dict(stacks=(-74, -88, -2, 40), lantern=(-90, -80, 40, 116), wings=(-128, -84, 128, 34),
-                  glaive=(-74, -112, 100, 134))
-WEAPONS = dict(glaive=(-82, -20, 128, 16), spear=(-80, -20, 96, 12))
+                  glaive=(-74, -112, 100, 134), batwings=(-112, -80, 92, 28), feathers=(-124, -88, 102, 20))
+WEAPONS = dict(glaive=(-82, -20, 128, 16), spear=(-80, -20, 96, 12), hammer=(-34, -24, 108, 24), sword=(-28, -16, 116, 16))
 
 
 def part_sprites(name, part, box, scale=1):
@@ -75,7 +75,7 @@ def extra_sprites(h):
     if h.get('coat'):
         yield from part_sprites(f'{k}/coat', cloth.coat_tail(h), widened((-82, -16, 12, 60), h['wide']))
     if h.get('tail'):
-        yield from part_sprites(f'{k}/tail', cloth.tail(h), (-108, -44, 6, 42))
+        yield from part_sprites(f'{k}/tail', cloth.tail(h), (-108, -44, 6, 42) if h['tail'] != 'scaled' else (-108, -48, 6, 26))
     if h.get('prop'):
         yield from part_sprites(f'{k}/backProp', cloth.back_prop(h), BACK_PROPS[h['prop']])
     if h.get('weapon'):

@@ -45,7 +45,8 @@ def mouth(h, mood):
 
 def face(p, h, mood, marks=''):
     skin = h['skin']
-    fringe_shadow = fill('M-26,-62 L30,-62 L30,-38 L14,-35 L-12,-35 L-14,-14 L-26,-14Z', dark(skin, .3)) if h['head'] != 'horns' else ''
+    bare = h['head'] in ('horns', 'topknot', 'mohawk', 'helm')
+    fringe_shadow = '' if bare else fill('M-26,-62 L30,-62 L30,-38 L14,-35 L-12,-35 L-14,-14 L-26,-14Z', dark(skin, .3))
     p.shape(SKULL_SOFT if h.get('female') else SKULL, skin, fringe_shadow + marks, 4.5)
     p.paint(eyes(h, mood) + fill('M14,-23 L18,-15 L12,-14Z', dark(skin)) + line('M18,-16 L15,-14', INK, 1.3) + mouth(h, mood))
 
@@ -198,14 +199,104 @@ def head_crest(p, h, mood):
             line('M-28,-37 L-52,-38 M-28,-34 L-50,-24', dark(IVORY, .5), 1.2), 3)
 
 
+def beard(p, h, mood, length=1):
+    """A full beard under the mouth; the mouth is painted again over it so a shout still shows."""
+    c = h.get('beard_colour', h['hair'])
+    k = length
+    p.shape(f'M-17,-22 L-9,-13 Q3,-17 14,-13 Q22,-16 29,-13 L31,{4 * k:.0f} L24,{10 * k:.0f} L14,{26 * k:.0f} L6,{14 * k:.0f} '
+            f'L-3,{18 * k:.0f} L-8,{6 * k:.0f} L-18,{2 * k:.0f} L-22,-6Z', c,
+            brush(dark(c, .6), (12, 0, 13, 18 * k, 2), (-2, -4, 1, 12 * k, 2)), 5)
+    p.paint(mouth(h, mood))
+
+
+def head_spikes(p, h, mood):
+    """Hair that stands up in long spikes, swept back: the tallest outline in the roster after the crests."""
+    c = h['hair']
+    p.shape('M-20,-40 L-58,-74 L-34,-46 L-66,-44 L-30,-28 L-44,-12 L-18,-20Z', dark(c, .25), depth=3)
+    face(p, h, mood)
+    p.shape('M30,-36 L44,-60 L24,-58 L32,-96 L10,-70 L2,-112 L-12,-74 L-32,-104 L-28,-66 L-58,-82 L-38,-52 L-62,-50 '
+            'L-34,-34 L-40,-18 L-22,-24 L-14,-20 L-12,-38 Q2,-36 10,-46 Q16,-38 24,-36Z', c,
+            brush(light(c, .55), (-6, -60, 2, -100, 2.6, -5), (14, -62, 28, -88, 2, -3))
+            + brush(dark(c, .55), (-16, -52, -46, -74, 2, 4), (-20, -40, -48, -46, 1.8, 3)), 6)
+    ear(p, h)
+
+
+def head_topknot(p, h, mood):
+    """A shaven scalp and one knot of hair tied high at the back."""
+    c = h['hair']
+    p.shape(oval(-14, -70, 13, 11), c, brush(light(c, .5), (-22, -74, -8, -79, 2.4, -4)), 4)
+    p.shape('M-18,-64 Q-32,-88 -44,-96 Q-28,-92 -12,-72Z', c, depth=2)
+    p.shape('M-22,-64 L-6,-60 L-8,-54 L-24,-58Z', h['sash'], depth=2)
+    face(p, h, mood, brush(light(h['skin'], .5), (-8, -56, 18, -55, 3, -5)) + fill('M-24,-40 Q-18,-52 -6,-56 Q-20,-44 -22,-30Z', dark(h['skin'], .25)))
+    if h.get('beard'):
+        beard(p, h, mood, h.get('beard_length', 1))
+    ear(p, h)
+    if h.get('band'):
+        p.shape('M-26,-44 L-22,-52 L30,-46 L29,-38Z', h['band'], gem_stud(6, -45, 3.6, h['glow']), 2)
+
+
+def head_mohawk(p, h, mood):
+    """A shaven skull with one tall fin of hair from brow to nape."""
+    c = h['hair']
+    face(p, h, mood, fill('M-26,-42 Q-22,-56 -8,-58 Q-20,-46 -22,-30Z', dark(h['skin'], .25)))
+    p.shape('M20,-54 Q26,-80 10,-98 Q2,-80 -6,-100 Q-14,-80 -26,-96 Q-30,-76 -42,-86 Q-40,-64 -30,-48 Q-6,-64 20,-54Z', c,
+            brush(light(c, .5), (10, -62, 6, -90, 2.4, -3)) + brush(dark(c, .6), (-18, -58, -30, -84, 2, 3)), 5)
+    if h.get('beard'):
+        beard(p, h, mood, h.get('beard_length', 1))
+    ear(p, h)
+    p.paint(line(oval(-22, -9, 4, 5), INK, 4.2) + line(oval(-22, -9, 4, 5), h['trim'], 2))
+
+
+def head_long(p, h, mood):
+    """Long hair that falls past the shoulders behind the head, parted over the brow."""
+    c = h['hair']
+    p.shape('M-16,-58 C-44,-52 -50,-10 -46,30 Q-40,46 -26,50 Q-32,30 -24,12 Q-18,36 -6,42 Q-12,14 -8,-6 L-4,-40Z', dark(c, .18),
+            brush(dark(c, .55), (-36, -30, -38, 30, 2.4, 4), (-22, -20, -18, 30, 2, 3)) + brush(light(c, .4), (-40, -40, -44, 10, 2.6, -4)), 6)
+    face(p, h, mood)
+    p.shape('M-26,-22 C-36,-54 -14,-68 4,-67 C26,-67 38,-50 33,-30 Q33,-16 28,-6 Q28,-30 20,-44 Q8,-34 -4,-38 Q-2,-44 2,-48 '
+            'Q-10,-40 -12,-20 Q-14,-6 -10,6 Q-22,-4 -26,-22Z', c,
+            brush(light(c, .6), (-18, -52, 18, -60, 3.4, -7)) + brush(dark(c, .6), (-16, -40, -16, -4, 1.6, 3), (20, -52, 28, -24, 1.6, -2)), 5)
+
+
+def head_helm(p, h, mood):
+    """An open-faced helmet with cheek guards and a crest of plumes streaming back."""
+    m, c = h['metal'], h.get('plume', h['sash'])
+    p.shape('M-4,-66 Q-30,-90 -70,-84 Q-52,-76 -48,-66 Q-64,-62 -74,-48 Q-50,-54 -30,-44Z', c,
+            brush(dark(c, .6), (-10, -66, -60, -78, 2.4, 4), (-14, -58, -58, -54, 2, 3)), 5)
+    face(p, h, mood)
+    if h.get('beard'):
+        beard(p, h, mood, h.get('beard_length', 1))
+    helm = 'M-28,-10 C-36,-40 -26,-68 2,-70 C24,-70 36,-56 34,-38 L24,-38 L18,-32 L-8,-36 L-12,-20 L-16,-4Z'
+    p.shape(helm, m, inked('M-30,-44 L-8,-42 L34,-44 L34,-36 L-8,-34 L-30,-36Z', h['trim'], 1.4)
+            + brush(WHITE, (-10, -62, 20, -60, 2.6, -5), o=.6) + brush(dark(m, .6), (-24, -30, -16, -8, 2, 2)), 6)
+    p.shape('M11,-40 L16,-40 L15,-21 L12,-22Z', m, depth=1)
+    p.paint(gem_stud(4, -52, 4.6, h['glow']))
+
+
+def horns(p, h):
+    """Two curved horns from the top of the skull, the far one smaller."""
+    c = h.get('horn', IVORY)
+    p.shape('M14,-56 Q30,-66 34,-90 Q42,-64 22,-48Z', dark(c, .2), depth=3)
+    p.shape('M-8,-56 Q-20,-76 -10,-100 Q-34,-80 -22,-48Z', c, line('M-14,-64 L-22,-62 M-12,-76 L-20,-76', dark(c, .5), 1.2), 4)
+
+
+def pointed_ear(p, h):
+    p.shape('M-14,-30 Q-30,-46 -44,-50 Q-34,-30 -16,-16Z', h['skin'], line('M-18,-26 Q-28,-36 -36,-42', dark(h['skin'], .6), 1.3), 2)
+
+
 HEADS = dict(swept=head_swept, ponytail=head_ponytail, horns=head_horns, puffs=head_puffs,
              elder=head_elder, robot=head_robot, beast=head_beast, mask=head_mask,
-             hood=head_hood, crest=head_crest)
+             hood=head_hood, crest=head_crest, spikes=head_spikes, topknot=head_topknot,
+             mohawk=head_mohawk, long=head_long, helm=head_helm)
 
 
 def head(h, mood):
     p = FighterPart()
     HEADS[h['head']](p, h, mood)
+    if h.get('horned'):
+        horns(p, h)
+    if h.get('elf'):
+        pointed_ear(p, h)
     if h.get('crown'):
         p.shape('M-18,-32 L-58,-52 L-44,-36 L-54,-34 L-38,-25 L-44,-20 L-20,-16Z', h['trim'], depth=3).paint(gem_stud(-21, -25, 6, h['glow']))
     return p

@@ -1,6 +1,6 @@
 """The interface kit: every panel and button is a slab with ink, a darker lip below, a gradient face and a bevel."""
 from lib.paint import INK, WELL, WHITE, at, clip, dark, fade, fill, grad, inked, light, line, mix
-from lib.shapes import box
+from lib.shapes import box, oval
 
 MARGIN = 4  # room for the ink stroke around a slab
 SHADOW = 3  # the soft drop below the lip
@@ -44,3 +44,10 @@ def button(w, h, top, bottom, pressed=False, slant=10, lip=7, r=12):
 def well(d, c=WELL, rim='#5a50c8'):
     """A recess: dark, with a lighter rim and a shadow inside its top edge."""
     return inked(d, INK, 6) + inked(d, c, 2.2, rim) + clip(d, at(0, -3.5, line(d, INK, 5, .55)))
+
+
+def round_button(r, c, art):
+    """A round skill button: an ink-ringed light rim, a face of `c` lit from above, and its art on top."""
+    return (fill(oval(0, 4, r + 3), INK, .5) + inked(oval(0, 0, r), grad('#f0f0ff', '#6a62b8'), 4)
+            + inked(oval(0, 0, r - 4.5), grad(light(c, .2), dark(c, .5)), 1.6)
+            + fill(oval(0, -r * .42, r * .62, r * .38), grad((0, WHITE, .5), (1, WHITE, 0))) + art)

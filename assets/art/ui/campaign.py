@@ -76,19 +76,35 @@ def booster_ki():
     return glow(60, 60, 58, CYAN, .5) + at(60, 60, p.alone())
 
 
-def stranger():
+# Cloak, hood and eyes of the strangers: fighters without a portrait of their own each get one of these, always the
+# same one for the same fighter.
+STRANGERS = [('#4a3f8c', '#2a2160', '#8ff6ff'), ('#8c3f4a', '#4a1a2a', '#ffd34a'), ('#2f6a5a', '#163a32', '#b8ff7a'),
+             ('#8a6a2a', '#4a3414', '#ff8a3a'), ('#3a5a9a', '#1c2c5a', '#ff6aa0'), ('#5a5a6a', '#2a2a3a', '#c8a0ff')]
+
+
+def stranger(cloak, hood, eye):
     """A hooded wanderer with two glowing eyes: the face of a fighter who has no portrait yet."""
-    p = Part().shape('M-46,64 Q-44,4 -20,-18 Q-30,-52 0,-60 Q30,-52 20,-18 Q44,4 46,64Z', '#4a3f8c',
-                     fill('M-30,64 Q-28,18 0,8 Q28,18 30,64Z', '#3a2f78'), 6)
-    p.shape('M-24,-22 Q-24,-52 0,-54 Q24,-52 24,-22 Q20,2 0,6 Q-20,2 -24,-22Z', '#2a2160', fill(oval(0, -16, 16, 14), '#120d3a'), 4)
-    eyes = fill(oval(-7, -18, 4, 2.6) + ' ' + oval(7, -18, 4, 2.6), '#8ff6ff')
-    return at(64, 68, p.alone() + glow(0, -18, 16, CYAN, .8) + eyes)
+    p = Part().shape('M-46,64 Q-44,4 -20,-18 Q-30,-52 0,-60 Q30,-52 20,-18 Q44,4 46,64Z', cloak,
+                     fill('M-30,64 Q-28,18 0,8 Q28,18 30,64Z', mix(cloak, INK, .25)), 6)
+    p.shape('M-24,-22 Q-24,-52 0,-54 Q24,-52 24,-22 Q20,2 0,6 Q-20,2 -24,-22Z', hood, fill(oval(0, -16, 16, 14), '#120d3a'), 4)
+    eyes = fill(oval(-7, -18, 4, 2.6) + ' ' + oval(7, -18, 4, 2.6), eye)
+    return at(64, 68, p.alone() + glow(0, -18, 16, eye, .8) + eyes)
 
 
 def vs_burst():
     body = rays(110, 90, 120, 14, GOLD, .7) + glow(110, 90, 90, '#ff8a3a', .8)
     shard = poly([polar(r, a * 360 / 16, 110, 90) for a, r in enumerate((78, 40) * 8)])
     return body + inked(shard, grad('#fff27a', '#ff7a1a'), 5) + fill(star(30, 12, 4, 60, 40), WHITE, .7)
+
+
+def hand():
+    """A white glove pointing down at what to press."""
+    p = Part()
+    p.shape('M-8,-40 Q-8,-48 0,-48 Q8,-48 8,-40 L8,6 L-8,6Z', WHITE, depth=3)
+    p.shape('M-24,-6 Q-26,-22 -12,-20 L22,-20 Q32,-20 30,-6 L28,18 Q26,32 10,32 L-8,32 Q-24,32 -24,16Z', WHITE,
+            line('M-10,-20 L-10,-6 M4,-20 L4,-6 M18,-20 L18,-6', '#9aa6d0', 2.5), 5)
+    p.shape(box(-22, 30, 48, 14, 4), '#5a7cff', depth=2)
+    return at(40, 52, p.alone(), 1, 180)
 
 
 def back_arrow():
@@ -105,6 +121,9 @@ def sprites():
     yield Sprite('booster_dmg', 120, 120, booster_dmg())
     yield Sprite('booster_hp', 120, 120, booster_hp())
     yield Sprite('booster_ki', 120, 120, booster_ki())
-    yield Sprite('foe_unknown', 128, 128, stranger())
+    yield Sprite('foe_unknown', 128, 128, stranger(*STRANGERS[0]))
+    for i, colours in enumerate(STRANGERS):
+        yield Sprite(f'foe_unknown_{i}', 128, 128, stranger(*colours))
     yield Sprite('vs_burst', 220, 180, vs_burst())
     yield Sprite('icon_back', 72, 72, back_arrow())
+    yield Sprite('hand_point', 80, 104, hand())

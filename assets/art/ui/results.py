@@ -1,5 +1,5 @@
-"""The battle's results: the glory behind a win, confetti, the defeat banner, and the action icons (video, home,
-replay, next, heroes, conversion, revive)."""
+"""The battle's results: the glory behind a win, confetti, the defeat banner, the countdown ring and the action
+icons (video, home, replay, next, heroes, conversion, revive); every screen's video button takes its icon here."""
 from lib.cel import Part
 from lib.paint import CYAN, GOLD, GREEN, INK, RED, WHITE, at, fill, grad, inked, line
 from lib.shapes import box, oval, polar, poly, twinkle
@@ -72,6 +72,13 @@ def revive():
     return wing + at(0, 0, wing, flip=-1) + p.alone()
 
 
+def ring(r, w, c):
+    """A countdown ring; the game fills it part way around."""
+    d = f'M{-r},0 A{r},{r} 0 1 1 {r},0 A{r},{r} 0 1 1 {-r},0Z M{-r + w},0 A{r - w},{r - w} 0 1 0 {r - w},0 A{r - w},{r - w} 0 1 0 {-r + w},0Z'
+    inner = getattr(c, 'definition', '') + f'<path d="{d}" fill-rule="evenodd" fill="{c}"/>'
+    return f'<path d="{d}" fill-rule="evenodd" fill="{INK}"/>' + at(0, 0, inner, .94)
+
+
 def confetti(c, w, h, bend):
     d = f'M{-w / 2},{-h / 2} Q0,{-h / 2 - bend} {w / 2},{-h / 2} L{w / 2},{h / 2} Q0,{h / 2 - bend} {-w / 2},{h / 2}Z'
     return inked(d, c, 1.2, INK)
@@ -88,6 +95,8 @@ def sprites():
     yield Sprite('result_glory', 400, 400, at(200, 200, glory(200, 18)))
     yield Sprite('result_gloom', 400, 400, at(200, 200, gloom(200, 14)))
     yield Sprite('ribbon_defeat', 360, 84, at(180, 33, defeat_ribbon(), .5), border=[112, 40, 112, 40])
+    yield Sprite('ring_track', 200, 200, at(100, 100, ring(96, 26, '#120d3a')))
+    yield Sprite('ring_fill', 200, 200, at(100, 100, ring(92, 18, grad('#fff3a0', '#ffb020'))))
     yield Sprite('result_sparkle', 40, 40, twinkle(20, 20, 18))
     for i, (c, w, h, bend) in enumerate(CONFETTI):
         yield Sprite(f'confetti_{i}', 24, 24, at(12, 12, confetti(c, w, h, bend)))

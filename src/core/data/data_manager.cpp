@@ -259,6 +259,8 @@ void DataManager::Credit(const Grant& grant, const std::string& location) {
       return AddFreeRevival(grant.amount, location);
     case GrantKind::Life:
       return profile_.main().lifeSystem.AddLife(grant.amount);
+    case GrantKind::PassPoints:
+      return AddBattlePassDailyProgress(grant.amount);
   }
 }
 

@@ -51,6 +51,15 @@ void OwedRewards::Settle(int token) {
   for (const Grant& grant : settled.grants) data_.Credit(grant, settled.placement);
 }
 
+std::vector<Grant> OwedRewards::Take(int token) {
+  Debt* debt = Find(token);
+  if (!debt) return {};
+  std::vector<Grant> taken = std::move(debt->grants);
+  std::erase_if(debts_, [&](const Debt& d) { return d.token == token; });
+  Save();
+  return taken;
+}
+
 void OwedRewards::SettleAll() {
   while (!debts_.empty()) Settle(debts_.front().token);
 }
@@ -76,7 +85,7 @@ namespace {
 
 Grant ReadGrant(const J& json) {
   const int kind = json.at("kind").get<int>();
-  if (kind < 0 || kind > static_cast<int>(GrantKind::Life)) throw std::out_of_range("unknown kind");
+  if (kind < 0 || kind > static_cast<int>(GrantKind::PassPoints)) throw std::out_of_range("unknown kind");
   return {static_cast<GrantKind>(kind), json.at("amount").get<int>(), json.at("id").get<int>()};
 }
 

@@ -18,7 +18,8 @@ enum class GrantKind {
   Stone = 5,
   Fragment = 6,
   FreeRevival = 7,
-  Life = 8
+  Life = 8,
+  PassPoints = 9  // the day's battle-pass points that a claimed daily task's medal carries
 };
 
 /// An amount of one thing; `id` is the stone tier or the hero for those kinds.
@@ -44,6 +45,9 @@ class OwedRewards {
   bool Credit(int token, const Grant& piece);
   /// Pays all that is still owed under the token (a dialog closed early).
   void Settle(int token);
+  /// Strikes off what is owed under the token without paying it, for a caller that pays it in this same step
+  /// by other means (fly-in pieces, which write down their own debt).
+  std::vector<Grant> Take(int token);
   /// Pays everything still owed; run once the store has loaded.
   void SettleAll();
   /// What is still owed under the token.

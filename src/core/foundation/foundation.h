@@ -37,6 +37,7 @@ class Foundation final : public SingletonMono<Foundation> {
 
   bool tablesLoaded() const { return data_ != nullptr || tablesReady_; }
   bool dataLoaded() const { return data_ != nullptr; }
+  bool ladderBuilt() const { return leaderBoard_ != nullptr; }
 
   TrueTime& clock() { return *clock_; }
   ProfileAssistant& profiles() { return *profiles_; }

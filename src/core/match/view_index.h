@@ -40,4 +40,11 @@ struct TournamentViewParams : ViewParams {
   bool isWin = false;
 };
 
+/// The hero roster, opened on a hero and a team slot: a negative hero lets the roster choose.
+struct ShopViewParams : ViewParams {
+  explicit ShopViewParams(int hero = -1, int slot = 0) : heroId(hero), slotId(slot) {}
+  int heroId = -1;
+  int slotId = 0;
+};
+
 }  // namespace skyrend

@@ -54,8 +54,10 @@ constexpr ArenaLayer kLayers[] = {{"sky", 0.9f, -50, 2, -70},
                                   {"front", -0.25f, -10, 4, -45}};
 // The paintings tile sideways; they run this far past the arena so that no drifting layer shows its end.
 constexpr float kArenaMarginView = 200;
-// The two painted arenas take turns among the battle-map records.
-constexpr const char* kArenaArt[] = {"arena_canyon", "arena_sky_temple"};
+// The painted arenas, one for each battle-map record in order: each chapter's scenery.
+constexpr const char* kArenaArt[] = {
+    "arena_canyon",     "arena_sky_temple",  "arena_sunken_court", "arena_moon_quarry", "arena_thorn_canopy",
+    "arena_salt_flats", "arena_ember_spire", "arena_drift_ruins",  "arena_frost_gate",  "arena_star_crown"};
 std::unique_ptr<engine::Node> BuildArena(engine::Engine& engine, const std::string& art,
                                          const BattleTuning::Arena& at) {
   auto root = std::make_unique<engine::Node>("Map");

@@ -212,6 +212,12 @@ void PlayerCastState::Launch() {
   superSkill = p.LaunchSkill(shot.templateName, p.CalculatorSpawnPosition(shot.offset), direction);
   keepsSkill_ = !shot.isAutoDestroy;
   ReturnAll(prepareFxSpawn);
+  // A skill that is over within its own start (a single blow) has already sent this state on: take it back now.
+  if (p.currentState() != this) {
+    if (keepsSkill_) p.DespawnSkill(superSkill);
+    superSkill = 0;
+    keepsSkill_ = false;
+  }
 }
 
 void PlayerCastState::ReloadState(const ReloadStateParam* reloadData) {

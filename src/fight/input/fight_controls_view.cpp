@@ -5,6 +5,8 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 
 namespace skyrend {
@@ -53,9 +55,14 @@ void FightControlsView::PlaceAreas() {
     if (areas_[i]) controls_->SetArea(static_cast<Button>(i), areas_[i]->worldRect());
 }
 
+/// A skill button shows the active hero's own icon in the look its lock calls for, greyed while locked; the
+/// layout's plain face stays while the hero names no picture that exists.
 void FightControlsView::ShowLocks() {
   auto show = [](engine::Image* face, const LockInput& lock) {
     if (!face) return;
+    const std::string& wanted = lock.Sprite();
+    if (!wanted.empty() && wanted != face->spriteName() && face->node().engine().resources().GetSprite(wanted))
+      face->SetSprite(wanted);
     face->SetGrey(lock.Enable());
   };
   show(kiFace_, note_->lockKi);

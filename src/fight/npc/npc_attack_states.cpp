@@ -437,6 +437,12 @@ void NpcStrongSkillState::Launch() {
           : 0;
   skillKept_ = superSkill && !p.isAutoDestroy;  // one that ends by itself is still pushed in a clash
   Despawn(prepareFxSpawn);
+  // A skill that is over within its own start (a single blow) has already sent this state on: take it back now.
+  if (npc().currentState() != this) {
+    if (skillKept_ && npc().skills) npc().skills->Despawn(superSkill);
+    superSkill = 0;
+    skillKept_ = false;
+  }
 }
 
 void NpcStrongSkillState::ReloadState(const ReloadStateParam* reloadData) {

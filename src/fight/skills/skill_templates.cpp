@@ -15,6 +15,7 @@
 #include "fight/skills/kame_skills.h"
 #include "fight/skills/kameha.h"
 #include "fight/skills/ki_blast.h"
+#include "fight/skills/skill_look.h"
 #include "fight/skills/special_skills.h"
 #include "fight/skills/strike_units.h"
 #include "fight/skills/timed_strike.h"
@@ -83,11 +84,20 @@ std::unique_ptr<Node> Ball(engine::Engine& e, const char* name, const std::strin
   return root;
 }
 
-/// A strike straight on the opponent: a spark where the skill stands.
+using Motion = SkillLook::Motion;
+
+/// A picture that moves while its skill plays, on a node of its own under the skill.
+void Look(engine::Engine& e, Node& root, const std::string& sprite, Motion motion) {
+  Node& look = root.CreateChild("look");
+  Picture(e, look, sprite, true);
+  look.Add<SkillLook>().motion = motion;
+}
+
+/// A strike straight on the opponent, shown by its own picture where the skill stands.
 template <class S>
-std::unique_ptr<Node> Strike(engine::Engine& e, const char* name, const std::string& colour) {
+std::unique_ptr<Node> Strike(engine::Engine& e, const char* name, const std::string& sprite, Motion motion) {
   auto root = Root(name);
-  Picture(e, *root, "spark_" + colour, true);
+  Look(e, *root, sprite, motion);
   root->Add<S>();
   return root;
 }
@@ -145,8 +155,10 @@ std::unique_ptr<Node> SweepingBeam(engine::Engine& e) {
   root->CreateChild("tfEnd");
   auto& skill = root->Add<UltraBeamVegeto>();
   skill.height = 700;
-  skill.moveSpeed = 60;
-  skill.delay = 0.6f;
+  // Down from overhead to level in half a second after a short wait, so that it sweeps through the opponent well
+  // within its caster's cast.
+  skill.moveSpeed = 180;
+  skill.delay = 0.4f;
   skill.delayScale = 0.2f;
   auto& strip = Strip(e, *root, "beam_body_gold", 48);
   strip.useWorldSpace = false;
@@ -159,6 +171,15 @@ template <class S>
 std::unique_ptr<Node> Pictured(engine::Engine& e, const char* name, const std::string& sprite, bool additive = false) {
   auto root = Root(name);
   Picture(e, *root, sprite, additive);
+  root->Add<S>();
+  return root;
+}
+
+/// A skill whose look is one moving picture.
+template <class S>
+std::unique_ptr<Node> Moving(engine::Engine& e, const char* name, const std::string& sprite, Motion motion) {
+  auto root = Root(name);
+  Look(e, *root, sprite, motion);
   root->Add<S>();
   return root;
 }
@@ -206,22 +227,22 @@ const engine::TemplateRegistrar kTemplates[] = {
     {"Skill/KiBlast", [](engine::Engine& e) { return Ball<KiBlast>(e, "KiBlast", "cyan"); }},
     {"Skill/KameIshida", [](engine::Engine& e) { return Ball<KameIshida>(e, "KameIshida", "violet", 1.2f); }},
     {"Skill/UltimateCifer", [](engine::Engine& e) { return Ball<UltimateCifer>(e, "UltimateCifer", "green", 2.4f); }},
-    {"Skill/KameByakuya", [](engine::Engine& e) { return Strike<KameByakuya>(e, "KameByakuya", "rose"); }},
-    {"Skill/KameCifer", [](engine::Engine& e) { return Strike<KameCifer>(e, "KameCifer", "green"); }},
-    {"Skill/KameGrimmjow", [](engine::Engine& e) { return Strike<KameGrimmjow>(e, "KameGrimmjow", "cyan"); }},
-    {"Skill/KameIchigo", [](engine::Engine& e) { return Strike<KameIchigo>(e, "KameIchigo", "gold"); }},
-    {"Skill/KameIkkaku", [](engine::Engine& e) { return Strike<KameIkkaku>(e, "KameIkkaku", "gold"); }},
-    {"Skill/KameRenji", [](engine::Engine& e) { return Strike<KameRenji>(e, "KameRenji", "rose"); }},
-    {"Skill/KameRukia", [](engine::Engine& e) { return Strike<KameRukia>(e, "KameRukia", "cyan"); }},
-    {"Skill/KameShinji", [](engine::Engine& e) { return Strike<KameShinji>(e, "KameShinji", "gold"); }},
-    {"Skill/KameAizen", [](engine::Engine& e) { return Strike<KameAizen>(e, "KameAizen", "violet"); }},
-    {"Skill/PhiTieuGrimmjow", [](engine::Engine& e) { return Strike<PhiTieuGrimmjow>(e, "PhiTieuGrimmjow", "cyan"); }},
-    {"Skill/UltimateByakuya", [](engine::Engine& e) { return Strike<UltimateByakuya>(e, "UltimateByakuya", "rose"); }},
-    {"Skill/UltimateIchigo", [](engine::Engine& e) { return Strike<UltimateIchigo>(e, "UltimateIchigo", "gold"); }},
-    {"Skill/UltimateIkkaku", [](engine::Engine& e) { return Strike<UltimateIkkaku>(e, "UltimateIkkaku", "gold"); }},
-    {"Skill/UltimateIshida", [](engine::Engine& e) { return Strike<UltimateIshida>(e, "UltimateIshida", "violet"); }},
-    {"Skill/UltimateKenpachi", [](engine::Engine& e) { return Strike<UltimateKenpachi>(e, "UltimateKenpachi", "gold"); }},
-    {"Skill/UltimateShinji", [](engine::Engine& e) { return Strike<UltimateShinji>(e, "UltimateShinji", "gold"); }},
+    {"Skill/KameByakuya", [](engine::Engine& e) { return Strike<KameByakuya>(e, "KameByakuya", "strike_petals", {.spin = 300, .grow = 0.3f}); }},
+    {"Skill/KameCifer", [](engine::Engine& e) { return Strike<KameCifer>(e, "KameCifer", "strike_void", {.size = 0.8f, .spin = -120, .pulse = 0.08f}); }},
+    {"Skill/KameGrimmjow", [](engine::Engine& e) { return Strike<KameGrimmjow>(e, "KameGrimmjow", "strike_claws", {.pulse = 0.12f, .grow = 0.06f}); }},
+    {"Skill/KameIchigo", [](engine::Engine& e) { return Strike<KameIchigo>(e, "KameIchigo", "strike_crescent", {.size = 1.2f, .pulse = 0.06f, .grow = 0.08f}); }},
+    {"Skill/KameIkkaku", [](engine::Engine& e) { return Strike<KameIkkaku>(e, "KameIkkaku", "strike_whirl", {.size = 1.1f, .spin = -720}); }},
+    {"Skill/KameRenji", [](engine::Engine& e) { return Strike<KameRenji>(e, "KameRenji", "strike_serpent", {.size = 1.2f, .pulse = 0.1f, .grow = 0.2f}); }},
+    {"Skill/KameRukia", [](engine::Engine& e) { return Strike<KameRukia>(e, "KameRukia", "strike_ice", {.size = 1.1f, .grow = 0.18f}); }},
+    {"Skill/KameShinji", [](engine::Engine& e) { return Strike<KameShinji>(e, "KameShinji", "strike_ring", {.size = 1.1f, .spin = 60, .grow = 0.35f}); }},
+    {"Skill/KameAizen", [](engine::Engine& e) { return Strike<KameAizen>(e, "KameAizen", "strike_sigil", {.spin = 90, .pulse = 0.05f, .grow = 0.25f}); }},
+    {"Skill/PhiTieuGrimmjow", [](engine::Engine& e) { return Strike<PhiTieuGrimmjow>(e, "PhiTieuGrimmjow", "strike_claws", {.size = 0.8f, .grow = 0.05f}); }},
+    {"Skill/UltimateByakuya", [](engine::Engine& e) { return Strike<UltimateByakuya>(e, "UltimateByakuya", "strike_petals", {.size = 1.8f, .spin = 420, .grow = 0.5f}); }},
+    {"Skill/UltimateIchigo", [](engine::Engine& e) { return Strike<UltimateIchigo>(e, "UltimateIchigo", "strike_cross", {.size = 1.6f, .pulse = 0.08f, .grow = 0.1f}); }},
+    {"Skill/UltimateIkkaku", [](engine::Engine& e) { return Strike<UltimateIkkaku>(e, "UltimateIkkaku", "strike_whirl", {.size = 1.7f, .spin = 540, .grow = 0.3f}); }},
+    {"Skill/UltimateIshida", [](engine::Engine& e) { return Strike<UltimateIshida>(e, "UltimateIshida", "strike_arrows", {.size = 1.5f, .pulse = 0.1f, .grow = 0.2f}); }},
+    {"Skill/UltimateKenpachi", [](engine::Engine& e) { return Strike<UltimateKenpachi>(e, "UltimateKenpachi", "strike_aura", {.size = 1.3f, .pulse = 0.12f, .grow = 0.3f}); }},
+    {"Skill/UltimateShinji", [](engine::Engine& e) { return Strike<UltimateShinji>(e, "UltimateShinji", "strike_ring", {.size = 2, .spin = -45, .pulse = 0.06f, .grow = 0.5f}); }},
     {"Skill/UltimateAizen", Sphere},
     {"Skill/UltraHagoromo", FallingBlock},
     {"Skill/UltraOrochi", BladeRain},
@@ -232,13 +253,13 @@ const engine::TemplateRegistrar kTemplates[] = {
     {"Skill/KameAizen2", [](engine::Engine& e) { return Pictured<KameAizen2>(e, "KameAizen2", "beam_head_violet"); }},
     {"Skill/KameHitsugaya", [](engine::Engine&) { auto r = Root("KameHitsugaya"); r->Add<KameHitsugaya>().kiBlast = "Skill/KiBlast"; return r; }},
     {"Skill/UltimateSado", [](engine::Engine& e) { return Pictured<UltimateSado>(e, "UltimateSado", "fist"); }},
-    {"Skill/UltimateItachi", [](engine::Engine& e) { return Pictured<UltimateItachi>(e, "UltimateItachi", "spark_rose", true); }},
+    {"Skill/UltimateItachi", [](engine::Engine& e) { return Moving<UltimateItachi>(e, "UltimateItachi", "strike_spiral", {.size = 1.6f, .spin = -360, .grow = 0.4f}); }},
     {"Skill/CounterKi", [](engine::Engine& e) { return Ball<CounterKi>(e, "CounterKi", "gold"); }},
     {"Skill/FingerBeam", [](engine::Engine& e) { return Beam<FingerBeam>(e, "FingerBeam", "violet"); }},
-    {"Skill/HitsugayaUltimate", [](engine::Engine& e) { return Pictured<HitsugayaUltimate>(e, "HitsugayaUltimate", "spark_cyan", true); }},
+    {"Skill/HitsugayaUltimate", [](engine::Engine& e) { return Moving<HitsugayaUltimate>(e, "HitsugayaUltimate", "strike_frost", {.size = 1.6f, .spin = 40, .grow = 0.45f}); }},
     {"Skill/UltraKakashi", [](engine::Engine& e) { return Pictured<UltraKakashi>(e, "UltraKakashi", "bolt", true); }},
-    {"Skill/UltraSanji", [](engine::Engine& e) { return Pictured<UltraSanji>(e, "UltraSanji", "spark_gold", true); }},
-    {"Skill/UltraTruks", [](engine::Engine& e) { return Pictured<UltraTruks>(e, "UltraTruks", "spark_gold", true); }},
+    {"Skill/UltraSanji", [](engine::Engine& e) { return Moving<UltraSanji>(e, "UltraSanji", "strike_flames", {.size = 1.5f, .pulse = 0.15f, .grow = 0.2f}); }},
+    {"Skill/UltraTruks", [](engine::Engine& e) { return Moving<UltraTruks>(e, "UltraTruks", "strike_cross", {.size = 1.8f, .spin = 30, .grow = 0.15f}); }},
     {"Skill/KameHashirama", [](engine::Engine& e) { return Volley<KameHashirama>(e, "KameHashirama", "Unit/Shot"); }},
     {"Skill/UltraDS", [](engine::Engine& e) { return Volley<UltraDS>(e, "UltraDS", "Unit/Shot"); }},
     {"Skill/UltraSasuke", [](engine::Engine&) { auto r = Root("UltraSasuke"); r->Add<UltraSasuke>().unit = "Unit/Drop"; return r; }},

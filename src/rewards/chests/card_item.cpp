@@ -37,6 +37,22 @@ int RankOfHero(int id) {
   return hero ? static_cast<int>(hero->getRank()) : 0;
 }
 
+// The light a card opens in: its rank's colour, gold for coins and common keys, cyan for gems and epic keys.
+engine::Color GlowOf(RewardItemType kind, int rank) {
+  static constexpr uint32_t kLights[] = {0xb8b8cc, 0xa8c0e8, 0x6ee07a, 0x5ab4ff, 0xb06cff,
+                                         0xff6ab8, 0xffb040, 0xff4a5a, 0xffffff};
+  switch (kind) {
+    case RewardItemType::COIN:
+    case RewardItemType::COMMON_KEY:
+      return engine::Color::Hex(0xffd24a);
+    case RewardItemType::GEM:
+    case RewardItemType::EPIC_KEY:
+      return engine::Color::Hex(0x5ae0ff);
+    default:
+      return engine::Color::Hex(kLights[std::clamp(rank, 0, kRanks - 1)]);
+  }
+}
+
 Grant GrantOf(RewardItemType kind, int id, int value) {
   switch (kind) {
     case RewardItemType::COIN:
@@ -128,7 +144,8 @@ void CardItem::Bind(engine::Layout& layout) {
                            {&glow, "glow"},
                            {&imgCoin, "imgCoin"},
                            {&imgIcon, "imgIcon"},
-                           {&imgProgress, "imgProgress"}})
+                           {&imgProgress, "imgProgress"},
+                           {&burst, "burst"}})
     *ref = layout.Bind<engine::Image>(name);
   for (auto [ref, name] : {std::pair{&txtName, "txtName"},
                            {&txtAddValue, "txtAddValue"},
@@ -160,6 +177,9 @@ void CardItem::OnShow(ItemType kind, int idHero, int value) {
   if (objCoin) objCoin->SetActive(kind != ItemType::HERO);
   if (objHero) objHero->SetActive(kind == ItemType::HERO);
   if (front) front->SetSprite(Face(kind, idHero));
+  const int rank = kind == ItemType::HERO ? RankOfHero(idHero) : kind == ItemType::STONE ? idHero + 2 : 0;
+  for (engine::Image* light : {glow.get(), burst.get()})
+    if (light) light->color = GlowOf(kind, rank);
   const bool special = kind == ItemType::HERO && RankOfHero(idHero) >= static_cast<int>(ERank::A);
   const char* opening = kind != ItemType::HERO ? "OPEN_COIN" : special ? "OPEN_SL" : "OPEN";
   showClip_ = kind == ItemType::HERO ? "OPEN_SHOW" : "OPEN_SHOW_COIN";

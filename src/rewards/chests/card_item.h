@@ -56,7 +56,7 @@ class CardItem final : public engine::Component {
   void Pay(int value);
 
   engine::Ref<engine::Node> root, objCoin, objHero, objProgress, objArrow, chest, fragBadge;
-  engine::Ref<engine::Image> front, glow, imgCoin, imgIcon, imgProgress;
+  engine::Ref<engine::Image> front, glow, burst, imgCoin, imgIcon, imgProgress;
   engine::Ref<engine::Text> txtName, txtAddValue, txtPogress, txtHeroName, txtHeroValue;
   engine::Ref<engine::ClipAnimation> anim;
   std::string showClip_;

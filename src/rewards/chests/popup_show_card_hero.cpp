@@ -39,6 +39,7 @@ void PopupShowCardHero::WalkIn() {
   BaseDialog::WalkIn();
   if (shown_) return;  // a dialog above closed: the card is already open
   shown_ = true;
+  doubled_ = false;
   if (DataManager* data = LoadedData())
     owedToken_ = data->owedRewards.Owe({{GrantKind::Fragment, _params.value, _params.ID}}, kPlacement);
   if (btnVideoX2) btnVideoX2->node().SetActive(false), btnVideoX2->interactable = true;
@@ -75,6 +76,7 @@ engine::Routine PopupShowCardHero::WaitTaptap() {
 
 // The second payment is owed too while its video is being watched; one paid video and the button stays spent.
 void PopupShowCardHero::OnX2() {
+  if (doubled_ || !isReadyClose) return;
   results::Click();
   if (btnVideoX2) btnVideoX2->interactable = false;
   isReadyClose = false;
@@ -83,6 +85,7 @@ void PopupShowCardHero::OnX2() {
   results::ShowRewardedVideo("PopupShowCardHero", [self](bool rewarded) {
     if (!self) return;
     if (rewarded && self->cardItem) {
+      self->doubled_ = true;
       if (DataManager* data = LoadedData())
         self->owedToken_ =
             data->owedRewards.Owe({{GrantKind::Fragment, self->_params.value, self->_params.ID}}, kPlacement);

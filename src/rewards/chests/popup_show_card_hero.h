@@ -36,6 +36,7 @@ class PopupShowCardHero final : public BaseDialog {
   engine::Ref<engine::Node> objTaptap;
   int owedToken_ = 0;
   bool shown_ = false;
+  bool doubled_ = false;
 };
 
 }  // namespace skyrend

@@ -234,13 +234,15 @@ engine::Routine PopupShowReward::ExtraCardOffer() {
   if (txtNoThanks) txtNoThanks->SetActive(true);
 }
 
+// One extra card per chest: the offer is spent once a video has paid it or it was declined.
 void PopupShowReward::OnVideo() {
+  if (isShowVideoAds) return;
   results::Click();
   engine::Ref<PopupShowReward> self(this);
   results::ShowRewardedVideo(kPlacement, [self](bool rewarded) {
     if (!self) return;
     if (self->txtNoThanks) self->txtNoThanks->SetActive(!rewarded);
-    if (!rewarded) return;
+    if (!rewarded || self->isShowVideoAds) return;
     if (self->btnVideoAds) self->btnVideoAds->node().SetActive(false);
     if (self->btnNextCard) self->btnNextCard->interactable = true;
     self->isShowVideoAds = true;

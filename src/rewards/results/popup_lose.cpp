@@ -11,7 +11,9 @@
 #include "core/profile/current_user.h"
 #include "core/services/analytics_manager.h"
 #include "core/tables/config_data_manager.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/clip_animation.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
 #include "engine/templates/templates.h"
@@ -21,6 +23,7 @@
 #include "ui/dialogs/booster_dialog_params.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_params.h"
+#include "ui/tutorial/tutorial_view1.h"
 #include "ui/views/game_data.h"
 #include "ui/views/layout_template.h"
 
@@ -32,6 +35,7 @@ constexpr const char* kPlacement = "PopupLose";
 constexpr int kLossesBeforeSale = 3;
 constexpr int kSaleAfterLevel = 5;
 constexpr int kTalentsOpenAt = 5;
+constexpr float kHintGap = 16;  // the message stands this far above the lifted button
 
 }  // namespace
 
@@ -44,6 +48,7 @@ void PopupLose::Bind() {
                            {&btnTalents, "btnTalents"}})
     *ref = layout->BindNode(name);
   imgTalent = layout->Bind<engine::Image>("imgTalent");
+  BindTutorial();
   balances_.Bind(*layout);
   const std::pair<const char*, void (PopupLose::*)()> buttons[] = {
       {"btnHome", &PopupLose::OnHome},       {"btnReplay", &PopupLose::OnReplay},
@@ -56,6 +61,40 @@ void PopupLose::Bind() {
 
 // The balances the rewards fly to, kept up to date while the screen is shown; their buttons open the shop's packs.
 void PopupLose::ShowBalances() { balances_.Show(engine()); }
+
+// The guided hint over the upgrade button: it lifts the button above a dim, with a message and a pointer, while its
+// stored flag is armed.
+void PopupLose::BindTutorial() {
+  engine::Node* overlay = layout->FindNode("tutorialView");
+  if (!overlay || !btnUpgrade) return;
+  tutorialView = &overlay->Add<TutorialView1>();
+  tutorialView->viewname = kUpgradeTutorialKey;
+  tutorialView->tfParent = overlay;
+  tutorialView->tfShowTuts = {btnUpgrade};
+  tutorialView->objMessages = {layout->FindNode("tutorialMessage")};
+  tutorialView->tfhands = {layout->FindNode("tutorialHand")};
+  tutorialView->isHandChild = true;
+  tutorialView->timeDelay = {0.6f};
+  tutorialView->RecordPlaces();
+}
+
+// The hint lifts the button out of its row onto the dim: it stays where the player saw it, with the message above.
+void PopupLose::KeepLiftedInPlace() {
+  engine::Node* overlay = tutorialView ? &tutorialView->node() : nullptr;
+  if (!overlay || !btnUpgrade || btnUpgrade->parent() != overlay) return;
+  auto* rect = btnUpgrade->Get<engine::RectTransform>();
+  rect->anchorMin = rect->anchorMax = {0, 0};
+  rect->anchoredPosition = {upgradeSpot_.x + upgradeSpot_.w * rect->pivot.x,
+                            upgradeSpot_.y + upgradeSpot_.h * rect->pivot.y};
+  if (engine::Node* message = layout->FindNode("tutorialMessage")) {
+    auto* box = message->Get<engine::RectTransform>();
+    box->anchorMin = box->anchorMax = {0, 0};
+    box->pivot = {0.5f, 1};
+    box->anchoredPosition = {upgradeSpot_.x + upgradeSpot_.w / 2, upgradeSpot_.y - kHintGap};
+  }
+}
+
+bool PopupLose::TutorialRunning() const { return tutorialView && tutorialView->isTutorialRunning; }
 
 InGameManager* PopupLose::Battle() const { return results::Battle(engine()); }
 
@@ -72,12 +111,17 @@ void PopupLose::Show() {
   if (noteUpgrade)
     noteUpgrade->SetActive(CanStrengthenAHero(Foundation::I().heroes(), ConfigDataManager::I().HeroPrices(),
                                               DataManager::I(), match.GetTotalLevel()));
+  ShowWhatIsThere();
+  if (tutorialView && btnUpgrade && btnUpgrade->activeSelf()) {
+    engine::CanvasOf(engine()).Refresh();
+    upgradeSpot_ = btnUpgrade->Get<engine::RectTransform>()->worldRect();
+    tutorialView->OnShow();
+  }
   if (InGameManager* battle = Battle()) battle->isFighting(false);
   if (AnalyticsManager* analytics = AnalyticsManager::instance())
     analytics->winrate(match.selection.level, match.selection.map, false, match.dif());
   OfferSale();
   if (imgTalent) imgTalent->SetGrey(match.GetTotalLevel() < kTalentsOpenAt);
-  ShowWhatIsThere();
   if (auto* anim = layout->Bind<engine::ClipAnimation>("lose")) anim->Play("Show");
 }
 
@@ -107,7 +151,8 @@ void PopupLose::OfferSale() {
   const int losses = store.GetInt(kLossCounterKey, 0) + 1;
   store.SetInt(kLossCounterKey, losses);
   GameManager& match = GameManager::I();
-  if (losses <= kLossesBeforeSale || match.isTutorial || match.GetTotalLevel() <= kSaleAfterLevel) return;
+  if (losses <= kLossesBeforeSale || match.isTutorial || TutorialRunning() || match.GetTotalLevel() <= kSaleAfterLevel)
+    return;
   store.SetInt(kLossCounterKey, 0);
   const DialogIndex sale = SaleOfferDialog(match.RandomSalePack());
   if (results::HasDialog(DialogTemplateName(sale))) DialogManager::Show(sale);
@@ -122,11 +167,18 @@ void PopupLose::ShowWhatIsThere() {
   if (btnTalents) btnTalents->SetActive(!talentsOpen || results::HasDialog("popupTalent"));
 }
 
-// Back closes an open dialog (which the battle's own Back handling does), else leads home.
+// Back moves the guided hint on, else closes an open dialog (which the battle's own Back handling does), else leads
+// home.
 void PopupLose::Update() {
+  KeepLiftedInPlace();
   BaseDialog* dialog = DialogManager::CurrentDialog();
   const bool dialogOpen = dialog && dialog->isShow;
-  if (engine().input().WasBackPressed() && !dialogOpen && !dialogWasOpen_) OnHome();
+  if (engine().input().WasBackPressed() && !dialogOpen && !dialogWasOpen_) {
+    if (TutorialRunning())
+      tutorialView->OnNextTutorial.Emit();
+    else
+      OnHome();
+  }
   dialogWasOpen_ = dialogOpen;
 }
 
@@ -141,7 +193,7 @@ void PopupLose::OnHome() { LeaveTo(static_cast<int>(ViewIndex::MenuView)); }
 void PopupLose::OnSpin() { LeaveTo(static_cast<int>(ViewIndex::CasinoView)); }
 
 void PopupLose::OnUpgrade() {
-  engine().store().SetInt(kUpgradeTutorialKey, 2);  // the hint has done its work
+  if (TutorialRunning()) tutorialView->OnTutorialComplete();
   LeaveTo(static_cast<int>(ViewIndex::ShopView));
 }
 

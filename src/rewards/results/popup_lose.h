@@ -12,6 +12,7 @@
 namespace skyrend {
 
 class InGameManager;
+class TutorialView1;
 
 /// The result of a lost campaign or boss fight. It pays nothing: it points the player at ways to grow stronger
 /// (heroes, the lucky wheel, fragment conversion, talents, the shop), offers a sale every fourth loss, and leads home
@@ -39,6 +40,9 @@ class PopupLose final : public ShownPopup {
 
  private:
   void ArmUpgradeTutorial();
+  void BindTutorial();
+  bool TutorialRunning() const;
+  void KeepLiftedInPlace();
   void OfferSale();
   void ShowWhatIsThere();
   void LeaveTo(int viewIndex);
@@ -47,9 +51,11 @@ class PopupLose final : public ShownPopup {
 
   engine::Ref<engine::Node> noteSpin, noteUpgrade, btnSpin, btnUpgrade, btnConvert, btnTalents;
   engine::Ref<engine::Image> imgTalent;
+  TutorialView1* tutorialView = nullptr;
   ResultBalances balances_;
   std::vector<engine::Connection> connections_;
   bool dialogWasOpen_ = false;
+  engine::Rect upgradeSpot_{};
 };
 
 }  // namespace skyrend

@@ -21,6 +21,7 @@
 #include "rewards/results/win_rules.h"
 #include "ui/dialogs/booster_dialog_params.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/heroes/hero_ui_manager.h"
 #include "ui/rewards/reward_params.h"
 #include "ui/views/layout_template.h"
 
@@ -39,6 +40,7 @@ constexpr double kPiggyWait = 2;
 constexpr float kCountSeconds = 0.8f;
 constexpr float kTabletPanelScale = 0.8f, kTabletButtonScale = 0.9f;
 constexpr const char* kWinCounterKey = "popupwin.counter";
+constexpr float kFigureScale = 1.3f;
 
 bool IsRatingLevel(int level) { return level == 4 || level == 9 || level == 14; }
 
@@ -91,6 +93,23 @@ void PopupWin::Bind() {
 // The balances the rewards fly to, kept up to date while the screen is shown; their buttons open the shop's packs.
 void PopupWin::ShowBalances() { balances_.Show(engine()); }
 
+// The team's first two heroes stand either side of the rewards, celebrating.
+void PopupWin::ShowTeam() {
+  GameManager& match = GameManager::I();
+  const std::pair<const char*, int> places[] = {{"figureLeft", match.player()}, {"figureRight", match.player2()}};
+  for (auto [name, hero] : places) {
+    engine::Node* place = layout->FindNode(name);
+    if (!place) continue;
+    place->SetActive(hero >= 0);
+    if (hero < 0) continue;
+    auto* figure = place->Get<HeroUIManager>();
+    if (!figure) figure = &place->Add<HeroUIManager>();
+    figure->OnShow(hero);
+    if (figure->heroUI) figure->heroUI->scale = kFigureScale;
+    if (name == places[1].first) place->scale = {-1, 1};  // facing the other way, towards the middle
+  }
+}
+
 InGameManager* PopupWin::Battle() const { return results::Battle(engine()); }
 
 engine::Vec2 PopupWin::CentreOf(engine::Image* image) const {
@@ -101,6 +120,7 @@ engine::Vec2 PopupWin::CentreOf(engine::Image* image) const {
 void PopupWin::Show() {
   node().SetActive(true);
   ShowBalances();
+  ShowTeam();
   AudioManager::I().StopMusic();
   AudioManager::I().PlaySound(MenuSoundIndex::POPUP_WIN);
   ++countWin;
@@ -190,7 +210,7 @@ void PopupWin::ChooseRewards() {
 
 void PopupWin::ShowMultiplier() {
   const bool tutorial = GameManager::I().isTutorial;
-  CoinMultiplier offer = tutorial ? CoinMultiplier{"X2", kTutorialMultiplier} : OfferedMultiplier(isFirstWin, countWin);
+  CoinMultiplier offer = tutorial ? CoinMultiplier{"x2", kTutorialMultiplier} : OfferedMultiplier(isFirstWin, countWin);
   if (txtNext) txtNext->Set(offer.label);
   if (txtXCoin) txtXCoin->Set(std::to_string(coinReward * offer.factor));
 }
@@ -219,6 +239,9 @@ void PopupWin::SetRewardButtons(bool live) {
 
 void PopupWin::ShowActions(bool shown) {
   if (actions) actions->SetActive(shown);
+  // The roster is offered once the game has it.
+  if (engine::Node* roster = layout->FindNode("btnUpgrade"))
+    roster->SetActive(results::HasView(static_cast<int>(ViewIndex::ShopView)));
   if (rewardButtons) rewardButtons->SetActive(!shown);
 }
 

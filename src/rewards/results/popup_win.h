@@ -74,6 +74,7 @@ class PopupWin final : public ShownPopup {
   void Off();
   engine::Vec2 CentreOf(engine::Image* image) const;
   void ShowBalances();
+  void ShowTeam();
   InGameManager* Battle() const;
 
   std::array<engine::Ref<engine::Image>, 3> imgStarsWin;

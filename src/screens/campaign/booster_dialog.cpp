@@ -12,6 +12,7 @@
 #include "engine/locale/localization.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/store/settings_store.h"
 #include "engine/templates/templates.h"
 #include "fight/battle/in_game_manager.h"
 #include "screens/campaign/buy_booster_dialog.h"
@@ -19,6 +20,7 @@
 #include "screens/campaign/fighter_pictures.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_params.h"
+#include "ui/heroes/hero_cells.h"
 #include "ui/views/game_data.h"
 #include "ui/views/layout_template.h"
 #include "ui/views/view_manager.h"
@@ -77,6 +79,13 @@ void BoosterDialog::Bind() {
     foePortraits[k] = layout->Bind<engine::Image>(fmt::format("foe{}", k));
     foeNames[k] = BindText(fmt::format("txtFoe{}", k), "");
     heroPortraits[k] = layout->Bind<engine::Image>(fmt::format("hero{}", k));
+    if (engine::Node* cell = layout->BindNode(fmt::format("heroCell{}", k))) {
+      CharacterItem& item = cell->Add<CharacterItem>();
+      item.img_fighter = heroPortraits[k].get();
+      item.imgBackground = layout->Bind<engine::Image>(fmt::format("heroBg{}", k));
+      item.imgRank = layout->Bind<engine::Image>(fmt::format("heroRank{}", k));
+      teamCells[k] = &item;
+    }
     const auto type = static_cast<BoosterType>(k);
     OnClick(fmt::format("btnBuy{}", boosters[k]), [this, type] { AdsBoost(type); });
   }
@@ -95,6 +104,7 @@ void BoosterDialog::Bind() {
   objLayoutReward = layout->BindNode("rewards");
   objLifeSpend = layout->BindNode("lifeSpend");
   OnClick("btnPlay", [this] { OnNext(); });
+  handPlay = layout->BindNode("handPlay");
   OnClick("btnClose", [this] { OnBack(); });
 }
 
@@ -129,6 +139,25 @@ void BoosterDialog::WalkIn() {
   ShowPreview();
   ShowOpponents();
   ShowTeam();
+  StartGuide();
+}
+
+// The dialog's guide points at play, once: it is done as soon as it shows, and play ends it.
+void BoosterDialog::StartGuide() {
+  engine::SettingsStore& store = engine().store();
+  if (store.GetInt(kGuideKey, 0) != 1 || !handPlay) return;
+  store.SetInt(kGuideKey, 2);
+  handPlay->SetActive(true);
+  handTween_.Kill();
+  handTween_ = engine::Tweens::In(engine())
+                   .Scale(*handPlay, {1.12f, 1.12f}, 0.45f)
+                   .SetEase(engine::Ease::InOutSine)
+                   .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void BoosterDialog::EndGuide() {
+  handTween_.Kill();
+  if (handPlay) handPlay->SetActive(false);
 }
 
 std::pair<int, int> BoosterDialog::PreviewLevel() const {
@@ -189,9 +218,23 @@ void BoosterDialog::ShowPreview() {
   if (txtLifeSpend) txtLifeSpend->Set(fmt::format("{}", LifeSpend));
 }
 
-void BoosterDialog::ShowOpponents() {
+// A campaign level shows its own three from the table: after a fight the match still holds whom the fight last
+// put in, and the level asked for may be the next one or the one to replay.
+std::array<int, 3> BoosterDialog::PreviewOpponents() const {
   GameManager& match = GameManager::I();
-  const int foes[] = {match.npc(), match.npc2, match.npc3};
+  std::array<int, 3> foes{match.npc(), match.npc2, match.npc3};
+  if (match.gameMode != GameMode::VERSUS) return foes;
+  auto [level, map] = PreviewLevel();
+  const auto& groups = ConfigDataManager::I().configBattleMap->npcLevelGroups;
+  if (map < 0 || map >= static_cast<int>(groups.size()) || level < 0 ||
+      level >= static_cast<int>(groups[map].npcLevelNodes.size()))
+    return foes;
+  const NPCLevelNode& node = groups[map].npcLevelNodes[level];
+  return {node.npc, node.npc2, node.npc3};
+}
+
+void BoosterDialog::ShowOpponents() {
+  const std::array<int, 3> foes = PreviewOpponents();
   for (int k = 0; k < 3; ++k) {
     if (foePortraits[k]) foePortraits[k]->SetSprite(fighter_pictures::OpponentPortrait(engine(), foes[k]));
     if (foeNames[k]) foeNames[k]->Set(fighter_pictures::OpponentName(foes[k]));
@@ -202,9 +245,17 @@ void BoosterDialog::ShowTeam() {
   GameManager& match = GameManager::I();
   const int team[] = {match.player(), match.player2(), match.player3()};
   for (int k = 0; k < 3; ++k) {
-    if (!heroPortraits[k]) continue;
-    heroPortraits[k]->node().SetActive(team[k] >= 0);
-    if (team[k] >= 0) heroPortraits[k]->SetSprite(fighter_pictures::HeroPortrait(engine(), team[k]));
+    if (CharacterItem* cell = teamCells[k].get()) {
+      for (engine::Image* part : {cell->img_fighter.get(), cell->imgRank.get()})
+        if (part) part->node().SetActive(team[k] >= 0);
+      if (team[k] >= 0)
+        cell->ShowData(team[k]);
+      else if (cell->imgBackground)
+        cell->imgBackground->SetSprite("ui/panel_well");  // an empty slot
+    }
+    // A hero not yet painted keeps a face in its cell rather than a missing picture.
+    if (heroPortraits[k] && team[k] >= 0)
+      heroPortraits[k]->SetSprite(fighter_pictures::HeroPortrait(engine(), team[k]));
   }
 }
 
@@ -260,6 +311,7 @@ bool BoosterDialog::PayEntry() {
 }
 
 void BoosterDialog::OnNext() {
+  EndGuide();
   AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
   if (!PayEntry()) return;
   DialogManager::Hide(*this);

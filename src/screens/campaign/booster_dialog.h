@@ -10,16 +10,11 @@
 #include "engine/core/ref.h"
 #include "engine/tween/tweens.h"
 #include "ui/dialogs/base_dialog.h"
+#include "ui/dialogs/booster_dialog_params.h"
 
 namespace skyrend {
 
-/// What a result screen asks of the pre-battle dialog: back to the chapter map, the same level again, or the next.
-struct BoosterDialogParams : DialogParams {
-  enum class EType { WORLDMAP = 0, REPLAY = 1, NEXT = 2 };
-  EType eType = EType::WORLDMAP;
-  bool isBackToWorldMap = false;
-  int PrevLevel = 0, PrevMap = 0;
-};
+class CharacterItem;
 
 /// The last stop before a campaign, tournament or boss fight: the level or round about to be fought and its three
 /// opponents, the difficulty (hard once the level was won on normal), the first win's rewards, the team, the three
@@ -30,16 +25,20 @@ class BoosterDialog final : public BaseDialog {
   static constexpr const char* nameRound[] = {"Tournament.Round", "Tournament.Quarter", "Tournament.Semi",
                                               "Tournament.Final"};
 
+  /// The stored key of the dialog's guide, armed by the tutorial fight.
+  static constexpr const char* kGuideKey = "BoosterDialog";
+
   int LifeSpend = 5;
   std::array<engine::Ref<engine::Node>, 3> objButtons, objTicks;
   std::array<engine::Ref<engine::Toggle>, 2> togleMode;
   engine::Ref<engine::Node> spinHard, objInfoStar, objRewardHero, objRewardCoin, objRewardGem, objLabelReward,
-      objLayoutReward, objLifeSpend;
+      objLayoutReward, objLifeSpend, handPlay;
   engine::Ref<engine::Text> txtLevel, txtLifeSpend, txtRewardCoin, txtRewardGem, txtRewardHero, txtBoosterDMG,
       txtBoosterHp;
   std::array<engine::Ref<engine::Image>, 3> foePortraits, heroPortraits;
   std::array<engine::Ref<engine::Text>, 3> foeNames;
   std::array<engine::Ref<engine::Text>, 3> boosterPrices;
+  std::array<engine::Ref<CharacterItem>, 3> teamCells;
 
   void Bind() override;
   void Setup(const DialogParams* params) override;
@@ -56,9 +55,12 @@ class BoosterDialog final : public BaseDialog {
   /// The level being previewed: the one to replay when a replay is asked for, else the selection.
   std::pair<int, int> PreviewLevel() const;
   void ShowPreview();
+  std::array<int, 3> PreviewOpponents() const;
   void ShowOpponents();
   void ShowTeam();
   void ShowHardLock(bool won);
+  void StartGuide();
+  void EndGuide();
   bool PayEntry();
   void StartFromResult();
 
@@ -66,7 +68,7 @@ class BoosterDialog final : public BaseDialog {
   std::array<int, 3> copiedOpponents_{-1, -1, -1};
   std::optional<bool> hardWon_;
   std::vector<engine::Connection> clicks_;
-  engine::Tween lockTween_;
+  engine::Tween lockTween_, handTween_;
 };
 
 }  // namespace skyrend

@@ -119,18 +119,29 @@ void BuyBoosterDialog::OnGem() {
   DataManager& data = DataManager::I();
   const int price = Price();
   if (data.diamond() < price) {
-    engine::Localization& texts = engine::LocalizationOf(engine());
-    auto params = std::make_shared<MessageWithOptionDialogParams>();
-    params->msg = WithLineBreaks(WithValue(texts.Get("Heroes.NotiValue"), texts.Get("Heroes.Gem")));
-    params->option = "OK";
-    params->OnOptionButton = [] { DialogManager::Show(DialogIndex::PopupIAP, std::make_shared<PopupIapParams>(1)); };
-    DialogManager::Show(DialogIndex::MessageWithOptionDialog, params);
+    ShowGemShortage();
     return;
   }
   const int type = std::clamp(boosterType, 0, 2);
   data.SpendDiamond(price, std::string("BuyBoosterDialog_") + kTypeNames[type]);
   Grant();
   DialogManager::Hide(*this);
+}
+
+// Short of gems: the message offers the shop's gem panel, or only says so in a build without a shop.
+void BuyBoosterDialog::ShowGemShortage() {
+  engine::Localization& texts = engine::LocalizationOf(engine());
+  const std::string message = WithLineBreaks(WithValue(texts.Get("Heroes.NotiValue"), texts.Get("Heroes.Gem")));
+  if (!engine::Templates::Has("ui/Dialog/PopupIAP")) {
+    DialogManager::Show(DialogIndex::MessageDialog, std::make_shared<MessageDialogParams>(message));
+    return;
+  }
+  auto params = std::make_shared<MessageWithOptionDialogParams>();
+  params->msg = message;
+  params->option = texts.Get("Heroes.Go");
+  params->defaultOption = texts.Get("Dialog.No");
+  params->OnOptionButton = [] { DialogManager::Show(DialogIndex::PopupIAP, std::make_shared<PopupIapParams>(1)); };
+  DialogManager::Show(DialogIndex::MessageWithOptionDialog, params);
 }
 
 void BuyBoosterDialog::OnVideo() {

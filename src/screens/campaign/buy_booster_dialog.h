@@ -37,6 +37,7 @@ class BuyBoosterDialog final : public BaseDialog {
 
  private:
   void Grant();
+  void ShowGemShortage();
 };
 
 }  // namespace skyrend

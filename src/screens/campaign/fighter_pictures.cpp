@@ -1,5 +1,7 @@
 #include "screens/campaign/fighter_pictures.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -49,13 +51,28 @@ std::string OpponentPortrait(engine::Engine& engine, int fighterId) {
   if (!record) return kStranger;
   const std::string& skin = record->skin_name;
   if (Exists(engine, "portraits/" + skin)) return "portraits/" + skin;
-  const std::string figure = "portraits/" + skin.substr(0, skin.rfind('_'));
-  return Exists(engine, figure) ? figure : kStranger;
+  const std::string figure = skin.substr(0, skin.rfind('_'));
+  if (Exists(engine, "portraits/" + figure)) return "portraits/" + figure;
+  // The same figure always meets the player in the same cloak.
+  size_t mark = 0;
+  for (unsigned char c : figure) mark = mark * 31 + c;
+  const std::string stranger = fmt::format("{}_{}", kStranger, mark % kStrangers);
+  return Exists(engine, stranger) ? stranger : kStranger;
 }
 
 std::string OpponentName(int fighterId) {
   const ConfigFighterRecord* record = Record(fighterId);
   return record ? record->name_show : "";
+}
+
+std::string OpponentSkin(int fighterId) {
+  const ConfigFighterRecord* record = Record(fighterId);
+  return record ? record->skin_name : "";
+}
+
+std::string FighterRig() {
+  const CharacterInfo* first = Hero(0);
+  return first ? first->skeletonAsset : "";
 }
 
 }  // namespace skyrend::fighter_pictures

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -12,11 +13,16 @@ namespace skyrend {
 namespace fighter_pictures {
 
 constexpr const char* kStranger = "ui/foe_unknown";
+constexpr size_t kStrangers = 6;  // the cloaks a stranger comes in, "ui/foe_unknown_0" onwards
 
 std::string HeroPortrait(engine::Engine& engine, int heroId);
 std::string HeroName(int heroId);
 std::string OpponentPortrait(engine::Engine& engine, int fighterId);
 std::string OpponentName(int fighterId);
+/// The skin an opponent record wears; empty for an unknown record.
+std::string OpponentSkin(int fighterId);
+/// The rig every fighter stands on.
+std::string FighterRig();
 
 }  // namespace fighter_pictures
 }  // namespace skyrend

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "core/audio/audio_manager.h"
 #include "core/data/data_manager.h"
@@ -12,6 +13,7 @@
 #include "engine/canvas/layout.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
+#include "engine/store/settings_store.h"
 #include "screens/campaign/campaign_rules.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -19,6 +21,15 @@ namespace skyrend {
 namespace {
 
 constexpr float kBossScale = 1.15f, kLastBossScale = 1.3f;
+constexpr float kFadedLevel = 0.35f;
+// The hint's dark reaches this far past the map on every side, so that its own corner is this far up and left.
+const engine::Vec2 kHintMargin{400, 300};
+
+void Fade(engine::Node& node, float alpha) {
+  auto* group = node.Get<engine::CanvasGroup>();
+  if (!group && alpha >= 1) return;
+  (group ? *group : node.Add<engine::CanvasGroup>()).alpha = alpha;
+}
 
 engine::Image* ImageIn(engine::Node& root, const std::string& name) {
   engine::Node* found = root.FindDeep(name);
@@ -95,6 +106,10 @@ void SelectLevelGroup::Build(engine::Layout& layout, engine::Polyline& road, eng
       clicks_.push_back(levelNode.imgNote->onClick.Connect([this, &levelNode] { OnSelectLevel(levelNode); }));
   }
   if (engine::Node* marker = layout.Instantiate("levelTarget", node())) objFxTarget = marker;
+  if ((objTutorial = layout.Instantiate("levelHint", node()))) {
+    objHandTutorial = objTutorial->FindDeep("hand");
+    objTutorial->SetActive(false);
+  }
   if (engine::Node* arrow = objFxTarget ? objFxTarget->FindDeep("arrow") : nullptr)
     if (auto* rect = arrow->Get<engine::RectTransform>()) arrowRest_ = rect->anchoredPosition;
 }
@@ -106,6 +121,7 @@ void SelectLevelGroup::OnShow() {
     if (levelNode) levelNode->Show(mapId);
   PlaceTarget();
   LightRoad();
+  ShowHints();
   const int arenas = static_cast<int>(ConfigDataManager::I().configBattleMap->records.size());
   match.map = arenas > 0 ? mapId % arenas : mapId;
 }
@@ -160,6 +176,56 @@ void SelectLevelGroup::Pulse() {
   }
 }
 
+// An armed hint darkens the map under the road's levels, fades every level but its own and points a hand at it.
+void SelectLevelGroup::ShowHints() {
+  if (!objTutorial || levelNodes.empty() || !levelNodes[0]) return;
+  engine::SettingsStore& store = engine().store();
+  for (auto [key, level] : kHints) {
+    if (store.GetInt(key, 0) != 1 || level >= static_cast<int>(levelNodes.size()) || !levelNodes[level]) continue;
+    store.SetInt(key, 2);
+    hinted_.push_back(level);
+    objTutorial->SetActive(true);
+    objTutorial->SetSiblingIndex(levelNodes[0]->node().SiblingIndex());
+    PointHandAt(level);
+  }
+  if (hinted_.empty()) return;
+  for (auto& levelNode : levelNodes) {
+    const bool lit = std::find(hinted_.begin(), hinted_.end(), levelNode->levelId) != hinted_.end();
+    Fade(levelNode->node(), lit ? 1.f : kFadedLevel);
+    if (!lit && levelNode->imgNote) levelNode->imgNote->interactable = false;
+  }
+}
+
+void SelectLevelGroup::PointHandAt(int level) {
+  auto* rect = objHandTutorial ? objHandTutorial->Get<engine::RectTransform>() : nullptr;
+  if (!rect) return;
+  const engine::Vec2 at = points_[level] + kHintMargin + engine::Vec2{60, -150};  // above the node's right shoulder
+  rect->anchoredPosition = at;
+  hand_.Kill();
+  hand_ = engine::Tweens::In(engine())
+              .To(*this, 0.f, 1.f, 0.5f,
+                  [rect, at](float t) {
+                    rect->anchoredPosition = at + engine::Vec2{0, 18 * t};
+                  })
+              .SetEase(engine::Ease::InOutSine)
+              .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+// The hinted level was chosen: the dark lifts and every level shows as its flags say.
+void SelectLevelGroup::EndHints() {
+  engine::SettingsStore& store = engine().store();
+  for (auto [key, level] : kHints)
+    if (store.GetInt(key, 0) == 2) store.SetInt(key, 3);
+  if (hinted_.empty()) return;
+  hinted_.clear();
+  hand_.Kill();
+  if (objTutorial) objTutorial->SetActive(false);
+  for (auto& levelNode : levelNodes) {
+    Fade(levelNode->node(), 1.f);
+    levelNode->Show(mapId);
+  }
+}
+
 engine::Vec2 SelectLevelGroup::FocusPoint() const {
   if (points_.empty()) return {};
   return points_[std::clamp(target_, 0, static_cast<int>(points_.size()) - 1)];
@@ -172,6 +238,7 @@ void SelectLevelGroup::OnSelectLevel(SelectLevelNode& levelNode) {
   match.LevelSelected(levelNode.levelId);
   match.MapSelected(mapId);
   match.SetCurrentLevelNPC();
+  EndHints();
   AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
   DialogManager::Show(DialogIndex::BoosterDialog);
 }

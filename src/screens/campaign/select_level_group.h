@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/canvas/image.h"
@@ -47,7 +48,9 @@ class SelectLevelGroup final : public engine::Component {
  public:
   int mapId = 0;
   std::vector<engine::Ref<SelectLevelNode>> levelNodes;
-  engine::Ref<engine::Node> objFxTarget;
+  engine::Ref<engine::Node> objFxTarget, objTutorial, objHandTutorial;
+  /// The first-level hints: the stored key, the node it points at. Each runs 0 unarmed, 1 armed, 2 shown, 3 used.
+  static constexpr std::pair<const char*, int> kHints[] = {{"SelectLevel_1", 0}, {"SelectLevel_2", 1}};
   engine::Ref<engine::Polyline> lineRoad, lineOn;
 
   /// Builds the nodes on the road's points from the layout's templates, one per level.
@@ -62,10 +65,14 @@ class SelectLevelGroup final : public engine::Component {
   void PlaceTarget();
   void LightRoad();
   void Pulse();
+  void ShowHints();
+  void PointHandAt(int level);
+  void EndHints();
 
   std::vector<engine::Vec2> points_;
   std::vector<engine::Connection> clicks_;
-  engine::Tween pulse_, bob_;
+  engine::Tween pulse_, bob_, hand_;
+  std::vector<int> hinted_;
   int target_ = 0;
   engine::Vec2 arrowRest_;
 };

@@ -12,6 +12,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/node.h"
+#include "engine/store/settings_store.h"
 #include "engine/templates/templates.h"
 #include "screens/campaign/select_level_group.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -152,6 +153,7 @@ campaign::Progress SelectMapView::ReadProgress() const {
 void SelectMapView::Setup(const ViewParams* params) {
   View::Setup(params);
   BuildOnce();
+  shownDif_ = 0;
   // Whatever led here, the levels of this map are fought as campaign fights, on the campaign's own selection.
   GameManager::I().gameMode = GameMode::VERSUS;
   GameManager::I().dif(0);
@@ -165,6 +167,7 @@ void SelectMapView::Setup(const ViewParams* params) {
   isLockedHard = data.MapCurrent() < 1;
   SetActive(objLockHard.get(), isLockedHard);
   SetActive(btnShopHero.get(), engine::Templates::Has("ui/View/ShopView"));
+  SetActive(tfBack.get(), BackTarget() != ViewIndex::None);
 }
 
 void SelectMapView::WalkedIn() {
@@ -174,11 +177,50 @@ void SelectMapView::WalkedIn() {
   LoadUIView::I().EndLoadView();
   OnSelectDif(GameManager::I().dif());
   PlayEntrance();
+  StartRoutine(FocusWhenLaidOut());
+  StartGuide();
+}
+
+// The campaign's first guide: a hand on the first chapter's card. It counts as done as soon as it shows, so leaving
+// never replays it; choosing the chapter hands over to the first level's hint.
+void SelectMapView::StartGuide() {
+  engine::SettingsStore& store = engine().store();
+  if (store.GetInt(kGuideKey, 0) != 1 || mapScrollItems.empty() || !mapScrollItems[0]) return;
+  store.SetInt(kGuideKey, 2);
+  guideRunning_ = true;
+  engine::Node& card = mapScrollItems[0]->node();
+  card.scale = {1.1f, 1.1f};
+  if (engine::Node* hand = card.FindDeep("hand")) {
+    hand->SetActive(true);
+    guideHand_.Kill();
+    guideHand_ = engine::Tweens::In(engine())
+                     .Scale(*hand, {1.12f, 1.12f}, 0.45f)
+                     .SetEase(engine::Ease::InOutSine)
+                     .SetLoops(-1, engine::LoopType::Yoyo);
+  }
+}
+
+void SelectMapView::EndGuide() {
+  if (!guideRunning_) return;
+  guideRunning_ = false;
+  guideHand_.Kill();
+  if (mapScrollItems.empty() || !mapScrollItems[0]) return;
+  engine::Node& card = mapScrollItems[0]->node();
+  card.scale = {1, 1};
+  if (engine::Node* hand = card.FindDeep("hand")) hand->SetActive(false);
+}
+
+// A screen just walked in has not been laid out at its place yet: the lists scroll once it has.
+engine::Routine SelectMapView::FocusWhenLaidOut() {
+  co_await engine::NextFrame();
+  FocusLevelMap();
+  FocusChapterCard();
 }
 
 void SelectMapView::OnSelectDif(int dif) {
-  GameManager& match = GameManager::I();
-  const int previous = match.dif();
+  // The difficulty last viewed, not the match's: showing a chapter's levels puts the match back on normal, yet
+  // switching the view back from hard must still lead to the normal target.
+  const int previous = shownDif_;
   if (dif == 1 && isLockedHard) {
     OnSelectDif(0);
     DialogManager::Show(DialogIndex::MessageDialog,
@@ -202,6 +244,7 @@ void SelectMapView::OnSelectDif(int dif) {
 
 void SelectMapView::ShowDifficulty(int dif) {
   GameManager::I().dif(dif);
+  shownDif_ = dif;
   if (imgButtonEasy) imgButtonEasy->SetSprite(dif == 0 ? "ui/tab_selected" : "ui/tab");
   if (imgButtonHard) {
     imgButtonHard->SetSprite(dif == 1 ? "ui/tab_selected" : "ui/tab");
@@ -276,6 +319,10 @@ void SelectMapView::SelectMap(MapScrollItem& entry) {
   if (!entry.isLocked() && DataManager::I().MapCurrent() >= entry.mapId) {
     AudioManager::I().StopMusic();
     MapSelected(entry.mapId);
+    if (guideRunning_) {
+      EndGuide();
+      engine().store().SetInt("SelectLevel_1", 1);
+    }
     OnGotoMap(entry.mapId);
     return;
   }
@@ -310,9 +357,23 @@ void SelectMapView::OnShopHero() {
   LoadUIView::I().StartoadView([] { ViewManager::SwitchView(ViewIndex::ShopView); });
 }
 
+// Back leads to the mode screen; a build that has none yet goes to the main menu, and one with neither stays here
+// rather than leave the player on an empty screen.
+ViewIndex SelectMapView::BackTarget() {
+  if (engine::Templates::Has("ui/View/SelectModeView")) return ViewIndex::SelectModeView;
+  return engine::Templates::Has("ui/View/MenuView") ? ViewIndex::MenuView : ViewIndex::None;
+}
+
+void SelectMapView::WalkedOut() {
+  View::WalkedOut();
+  EndGuide();
+}
+
 void SelectMapView::OnBack() {
+  const ViewIndex to = BackTarget();
+  if (to == ViewIndex::None) return;
   AudioManager::I().PlaySound(MenuSoundIndex::BACK);
-  LoadUIView::I().StartoadView([] { ViewManager::SwitchView(ViewIndex::SelectModeView); });
+  LoadUIView::I().StartoadView([to] { ViewManager::SwitchView(to); });
 }
 
 // The map drops in from above and the chapter strip rises from below.

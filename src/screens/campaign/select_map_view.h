@@ -8,6 +8,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
+#include "engine/routine/routine.h"
 #include "engine/tween/tweens.h"
 #include "screens/campaign/campaign_rules.h"
 #include "ui/views/view.h"
@@ -44,6 +45,8 @@ class SelectMapView final : public View {
   bool isLockedHard = true;
   /// Whether the map has chosen a chapter in this run; before, the selection holds nothing chosen yet.
   static inline bool selectionChosen = false;
+  /// The stored key of the map's guide, armed by the tutorial fight.
+  static constexpr const char* kGuideKey = "SelectMapView";
 
   std::vector<engine::Ref<MapScrollItem>> mapScrollItems;
   std::vector<engine::Ref<SelectLevelGroup>> mapLevels;
@@ -61,6 +64,7 @@ class SelectMapView final : public View {
   void Bind() override;
   void Setup(const ViewParams* params) override;
   void WalkedIn() override;
+  void WalkedOut() override;
   void OnBack() override;
 
   void OnSelectDif(int dif);
@@ -74,19 +78,27 @@ class SelectMapView final : public View {
 
  private:
   void BuildOnce();
+  void StartGuide();
+  void EndGuide();
   void BindChapters();
   void BindLevelMaps();
   void ShowDifficulty(int dif);
   void ShowChapterList(int dif);
+  engine::Routine FocusWhenLaidOut();
   void FocusLevelMap();
   void FocusChapterCard();
   void PlayEntrance();
   campaign::Progress ReadProgress() const;
+  /// Where Back leads; None when this build has no screen to go back to.
+  static ViewIndex BackTarget();
 
   std::vector<engine::Connection> clicks_;
   engine::Tween entrance_, strip_;
   engine::Vec2 stripRest_;
   bool built_ = false;
+  bool guideRunning_ = false;
+  engine::Tween guideHand_;
+  int shownDif_ = 0;
 };
 
 }  // namespace skyrend

@@ -18,6 +18,8 @@ namespace skyrend {
 namespace {
 
 constexpr float kSlideFrom = 900;
+// The leaders stand in front, their reserves smaller behind them.
+constexpr float kLeaderScale = 1.5f, kReserveScale = 0.75f;
 
 engine::RectTransform* RectOf(engine::Node* node) { return node ? node->Get<engine::RectTransform>() : nullptr; }
 
@@ -39,28 +41,75 @@ void PrepareFightView::Bind() {
     localizeMonos.push_back({text, "Campaign.BossFight", LocalizeMono::TypeText::ABC, true});
 }
 
+// The figures are made once the screen stands in the scene, where their rigs can be loaded.
+void PrepareFightView::BuildOnce() {
+  if (built_ || !layout) return;
+  built_ = true;
+  for (int k = 0; k < 3; ++k) {
+    const float scale = k == 0 ? kLeaderScale : kReserveScale;
+    if (engine::Node* hero = layout->FindNode(fmt::format("heroFig{}", k))) {
+      heroFigures[k] = &hero->Add<HeroUIManager>();
+      if (auto* rig = hero->Get<engine::SkeletonGraphic>()) rig->scale = scale;
+    }
+    if (engine::Node* foe = layout->FindNode(fmt::format("foeFig{}", k))) {
+      foeFigures[k] = &foe->Add<engine::SkeletonGraphic>();
+      foeFigures[k]->flipX = true;
+      foeFigures[k]->scale = scale;
+    }
+  }
+}
+
 void PrepareFightView::Setup(const ViewParams* params) {
   View::Setup(params);
+  BuildOnce();
   GameManager& match = GameManager::I();
   isBoss = match.isLevelBoss(match.LevelSelected());
   const bool pvp = match.gameMode == GameMode::PVP;
-  ShowSide(heroUI, heroNames, {match.player(), pvp ? -1 : match.player2(), pvp ? -1 : match.player3()}, true);
-  ShowSide(p2Image, foeNames, {match.npc(), pvp ? -1 : match.npc2, pvp ? -1 : match.npc3}, false);
+  const int team[] = {match.player(), pvp ? -1 : match.player2(), pvp ? -1 : match.player3()};
+  const int foes[] = {match.npc(), pvp ? -1 : match.npc2, pvp ? -1 : match.npc3};
+  for (int k = 0; k < 3; ++k) {
+    ShowHero(k, team[k]);
+    ShowFoe(k, foes[k]);
+  }
   if (bossSkeleton) bossSkeleton->SetActive(false);
 }
 
-void PrepareFightView::ShowSide(std::array<engine::Ref<engine::Image>, 3>& portraits,
-                                std::array<engine::Ref<engine::Text>, 3>& names, const std::array<int, 3>& ids,
-                                bool heroes) {
-  for (int k = 0; k < 3; ++k) {
-    const bool shown = ids[k] >= 0;
-    if (engine::Node* slot = portraits[k] ? portraits[k]->node().parent() : nullptr) slot->SetActive(shown);
-    if (!shown) continue;
-    if (portraits[k])
-      portraits[k]->SetSprite(heroes ? fighter_pictures::HeroPortrait(engine(), ids[k])
-                                     : fighter_pictures::OpponentPortrait(engine(), ids[k]));
-    if (names[k]) names[k]->Set(heroes ? fighter_pictures::HeroName(ids[k]) : fighter_pictures::OpponentName(ids[k]));
+void PrepareFightView::ShowHero(int slot, int id) {
+  if (engine::Node* place = layout ? layout->FindNode(fmt::format("heroSlot{}", slot)) : nullptr)
+    place->SetActive(id >= 0);
+  if (id < 0) return;
+  if (heroNames[slot]) heroNames[slot]->Set(fighter_pictures::HeroName(id));
+  if (heroUI[slot]) heroUI[slot]->SetSprite(fighter_pictures::HeroPortrait(engine(), id));
+  HeroUIManager* figure = heroFigures[slot].get();
+  if (figure) figure->OnShow(id);
+  ShowMember("hero", slot, figure && figure->shownHero() == id && figure->shownSkin() != "default");
+}
+
+void PrepareFightView::ShowFoe(int slot, int id) {
+  if (engine::Node* place = layout ? layout->FindNode(fmt::format("foeSlot{}", slot)) : nullptr)
+    place->SetActive(id >= 0);
+  if (id < 0) return;
+  if (foeNames[slot]) foeNames[slot]->Set(fighter_pictures::OpponentName(id));
+  if (p2Image[slot]) p2Image[slot]->SetSprite(fighter_pictures::OpponentPortrait(engine(), id));
+  engine::SkeletonGraphic* figure = foeFigures[slot].get();
+  const std::string skin = fighter_pictures::OpponentSkin(id);
+  const std::string rig = fighter_pictures::FighterRig();
+  bool painted = figure && !skin.empty() && !rig.empty() && (figure->rigName() == rig || figure->SetRig(rig)) &&
+                 figure->skeleton().data().FindSkin(skin);
+  if (painted) {
+    figure->skeleton().SetToSetupPose();
+    figure->skeleton().SetSkin(skin);
+    figure->state().ClearTracks();
+    painted = figure->SetAnimation(0, "idle_1_1", true) != nullptr;
   }
+  ShowMember("foe", slot, painted);
+}
+
+void PrepareFightView::ShowMember(const std::string& side, int slot, bool asFigure) {
+  if (!layout) return;
+  if (engine::Node* card = layout->FindNode(fmt::format("{}Card{}", side, slot))) card->SetActive(!asFigure);
+  if (engine::Node* figure = layout->FindNode(fmt::format("{}Fig{}", side, slot))) figure->SetActive(asFigure);
+  if (engine::Node* glow = layout->FindNode(fmt::format("{}Glow{}", side, slot))) glow->SetActive(asFigure);
 }
 
 bool PrepareFightView::PreWalkIn() {

@@ -1,11 +1,14 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "engine/canvas/image.h"
+#include "engine/canvas/skeleton_graphic.h"
 #include "engine/canvas/text.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tweens.h"
+#include "ui/heroes/hero_ui_manager.h"
 #include "ui/views/view.h"
 
 namespace skyrend {
@@ -20,6 +23,8 @@ class PrepareFightView final : public View {
   bool isBoss = false;
   std::array<engine::Ref<engine::Image>, 3> heroUI, p2Image;
   std::array<engine::Ref<engine::Text>, 3> heroNames, foeNames;
+  std::array<engine::Ref<HeroUIManager>, 3> heroFigures;
+  std::array<engine::Ref<engine::SkeletonGraphic>, 3> foeFigures;
   engine::Ref<engine::Node> bossSkeleton, objVS, tfP1, tfP2;
 
   void Bind() override;
@@ -33,14 +38,18 @@ class PrepareFightView final : public View {
 
  private:
   engine::Routine Intro();
-  void ShowSide(std::array<engine::Ref<engine::Image>, 3>& portraits, std::array<engine::Ref<engine::Text>, 3>& names,
-                const std::array<int, 3>& ids, bool heroes);
+  void BuildOnce();
+  void ShowHero(int slot, int id);
+  void ShowFoe(int slot, int id);
+  /// A member stands as a figure when the rig has a painting of it, and as a portrait card otherwise.
+  void ShowMember(const std::string& side, int slot, bool asFigure);
   void PlayEntrance();
   void PlayBossEntrance();
 
   engine::RoutineId intro_{};
   std::vector<engine::Tween> tweens_;
   bool entered_ = false;
+  bool built_ = false;
 };
 
 }  // namespace skyrend

@@ -35,4 +35,17 @@ struct YesNoDialogParams : DialogParams {
   std::function<void()> OnNoOption;
 };
 
+/// Opens the gifts dialog on one of its tabs.
+struct OnlineParams : DialogParams {
+  enum OnlineTab { DAILY = 0, ONLINE = 1, FREE = 2 };
+  explicit OnlineParams(int shown = DAILY) : tab(shown) {}
+  int tab = DAILY;
+};
+
+/// Opens the combo-pack carousel on one pack; -1 lets it pick an unbought one.
+struct PopupComboParams : DialogParams {
+  explicit PopupComboParams(int pack = -1) : id(pack) {}
+  int id = -1;
+};
+
 }  // namespace skyrend

@@ -205,6 +205,7 @@ void ViewManager::LoadNextView() {
   if (!view) {
     engine::LogError("[ViewManager] Not found {}", ViewIndexName(currentViewIndex));
     if (screen) screen->SetActive(false);
+    if (ReturnToLeftScreen()) return;
     UIRoot::Of(engine()).fade().ReleaseIfStranded();
     // What waits for the switch (a loading screen to lift) still hears that it ended, so nothing stays stuck.
     if (auto action = std::exchange(switchAction, nullptr)) action();
@@ -214,6 +215,20 @@ void ViewManager::LoadNextView() {
   Park(*view, standByPos);
   view->Setup(paramSwitchView.get());
   walkIn_ = StartRoutine(WalkInRoutine());
+}
+
+// A screen that this build lacks must not leave the player on an empty canvas: the screen just left comes back,
+// and what waited for the switch hears of it once that one has walked in.
+bool ViewManager::ReturnToLeftScreen() {
+  if (stackView.empty()) return false;
+  const ViewIndex left = stackView.back();
+  const char* name = ViewTemplateName(left);
+  if (left == currentViewIndex || !name || !engine::Templates::Has(std::string(kTemplateRoot) + "/" + name))
+    return false;
+  stackView.pop_back();
+  currentViewIndex = left;
+  LoadNextView();
+  return true;
 }
 
 engine::Routine ViewManager::WalkInRoutine() {
@@ -241,7 +256,7 @@ engine::Node* ViewManager::ShowPopup(engine::Ref<engine::Node>& cached, const ch
 }
 
 void ViewManager::OnResetPopup() {
-  for (auto* popup : {&_PopupWin, &_PopupLose, &_PopupRevive}) {
+  for (auto* popup : {&_PopupWin, &_PopupLose, &_PopupRevive, &_modeWin}) {
     if (*popup) (*popup)->Destroy();
     popup->reset();
   }
@@ -253,7 +268,15 @@ std::vector<std::string> ViewManager::ShownPopups() const {
       {&_PopupWin, "PopupWin"}, {&_PopupLose, "PopupLose"}, {&_PopupRevive, "PopupRevive"}};
   for (auto [popup, name] : popups)
     if (*popup && (*popup)->activeSelf()) shown.emplace_back(name);
+  if (_modeWin && _modeWin->activeSelf()) shown.emplace_back(_modeWin->name());
   return shown;
+}
+
+engine::Node* ViewManager::ShowModeWin(const std::string& name) {
+  if (_modeWin) _modeWin->Destroy();
+  _modeWin = engine::Instantiate(name, node());
+  if (auto* popup = _modeWin ? _modeWin->Get<ShownPopup>() : nullptr) popup->Show();
+  return _modeWin.get();
 }
 
 void ViewManager::Update() {

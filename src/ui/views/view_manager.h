@@ -68,6 +68,8 @@ class ViewManager final : public engine::Component {
   engine::Node* ShowLose() { return ShowPopup(_PopupLose, "ui/Popup/PopupLose"); }
   engine::Node* ShowRevive() { return ShowPopup(_PopupRevive, "ui/Popup/PopupRevive"); }
   void OnResetPopup();
+  /// The win screens of PvP and boss mode: made afresh for each win, over everything else.
+  engine::Node* ShowModeWin(const std::string& name);
   /// A new daily gift popup under the manager for each call.
   void ShowPopupDailyGift(std::function<void()> claimCallback, std::function<void(bool)> onClose);
   /// Follows the match set-up's requests for a screen (a finished battle's, the menu's first); `afterSwitch` runs
@@ -88,6 +90,7 @@ class ViewManager final : public engine::Component {
   engine::Routine WalkOutRoutine();
   engine::Routine WalkInRoutine();
   void LoadNextView();
+  bool ReturnToLeftScreen();
   void Park(View& view, engine::Vec2 at);
   engine::Node* ShowPopup(engine::Ref<engine::Node>& cached, const char* name);
   void OnBackKey();
@@ -95,7 +98,7 @@ class ViewManager final : public engine::Component {
   engine::Ref<UIPooling> view_Pool;
   engine::RoutineId walkOut_{}, walkIn_{};
   bool switched_ = false;
-  engine::Ref<engine::Node> _PopupWin, _PopupLose, _PopupRevive;
+  engine::Ref<engine::Node> _PopupWin, _PopupLose, _PopupRevive, _modeWin;
 };
 
 }  // namespace skyrend

@@ -54,11 +54,13 @@ void TopUIMenu::Bind() {
 
 void TopUIMenu::OnShowCoinPacks() {
   Click();
+  if (openShopPanel) return openShopPanel(PopupIapParams::COINS);
   DialogManager::Show(DialogIndex::PopupIAP, std::make_shared<PopupIapParams>(PopupIapParams::COINS));
 }
 
 void TopUIMenu::OnShowGemPacks() {
   Click();
+  if (openShopPanel) return openShopPanel(PopupIapParams::GEMS);
   DialogManager::Show(DialogIndex::PopupIAP, std::make_shared<PopupIapParams>(PopupIapParams::GEMS));
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,8 @@ class TopUIMenu final : public engine::Component {
   engine::Ref<engine::Text> txtCoin, txtGem, txtTicket, txtTicketSpin;
   std::vector<engine::Ref<engine::Node>> objX2;
   engine::Ref<engine::RectTransform> vtCoin, vtGem, vtTicket, vtDogtag;
+  /// A bar inside the shop switches the shop's panel instead of opening the shop over itself.
+  std::function<void(int panel)> openShopPanel;
 
   /// Builds the bar from its layout under `parent`; the bar owns the layout.
   static TopUIMenu& Create(engine::Node& parent);

@@ -1,0 +1,7 @@
+from lib.cast import atlas
+from lib.fighter_sprites import hero_sprites
+
+
+def sprites():
+    for figure in atlas('lumeva'):
+        yield from hero_sprites(figure)

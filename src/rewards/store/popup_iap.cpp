@@ -1,0 +1,133 @@
+#include "rewards/store/popup_iap.h"
+
+#include "core/data/data_manager.h"
+#include "core/profile/current_user.h"
+#include "engine/templates/templates.h"
+#include "rewards/store/store_kit.h"
+#include "rewards/store/tab_chests.h"
+#include "rewards/store/tab_coins.h"
+#include "rewards/store/tab_gems.h"
+#include "rewards/store/tab_packs.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/dialog_params.h"
+#include "ui/views/layout_template.h"
+#include "ui/widgets/top_ui_menu.h"
+
+namespace skyrend {
+namespace {
+
+constexpr const char* kPanelNames[PopupIAP::kPanels] = {"Packs", "Gems", "Coins", "Chest", "Fragment"};
+constexpr const char* kTabKeys[PopupIAP::kPanels] = {"Shop.Packs", "Shop.Gems", "Shop.Coins", "Shop.Chests",
+                                                     "Shop.Fragments"};
+const engine::Color kNameSelected = engine::Color::Hex(0xffc531), kNameOther = engine::Color::Hex(0xc4f4ff);
+
+}  // namespace
+
+std::array<bool, 5> ShopDots(const ShopNotes& n) {
+  return {false, !(n.freeGemTimer && n.freeGemVideoTimer), !(n.freeCoinTimer && n.freeCoinVideoTimer),
+          !n.commonChestTimer || n.commonKeys >= 1 || n.epicKeys >= 1, n.fragmentNote};
+}
+
+void PopupIAP::Bind() {
+  txtTitle = layout->Bind<engine::Text>("txtTitle");
+  OnClick("btnBack", [this] { OnBack(); });
+  for (int i = 0; i < kPanels; ++i) {
+    const std::string name = kPanelNames[i];
+    engine::Node* panel = layout->FindNode("panel" + name);
+    engine::Node* tab = layout->FindNode("tab" + name);
+    if (!panel || !tab) continue;  // a shop without that panel shows no tab for it
+    panels[i] = panel;
+    toggles[i] = tab->Get<engine::Toggle>();
+    notes[i] = layout->BindNode("note" + name);
+    txtNameTabs[i] = BindText("txtTab" + name, kTabKeys[i], LocalizeMono::TypeText::ABC);
+    toggled_.push_back(toggles[i]->onValueChanged.Connect([this, i](bool on) {
+      if (on && i != targetPanel) GoToPanel(i);
+    }));
+  }
+  if (engine::Node* coins = panels[PopupIapParams::COINS].get()) coins->Add<TabCoins>().Bind(*layout, *this);
+  if (engine::Node* gems = panels[PopupIapParams::GEMS].get()) gems->Add<TabGems>().Bind(*layout);
+  if (engine::Node* packs = panels[PopupIapParams::PACKS].get()) packs->Add<TabPacks>().Bind(*layout);
+  if (engine::Node* chests = panels[PopupIapParams::CHEST].get()) BindChestTabs(*chests, *layout, *this);
+}
+
+// The bar is built once the shop stands in the scene, since it aims at the dialog stack of the run.
+void PopupIAP::MakeBar() {
+  engine::Node* barParent = layout->FindNode("bar");
+  if (bar_ || !barParent) return;
+  bar_ = &TopUIMenu::Create(*barParent);
+  bar_->openShopPanel = [this](int panel) { GoToPanel(panel); };
+  if (engine::Node* lives = bar_->layout()->FindNode("btnLife")) lives->SetActive(false);  // the shop sells none
+}
+
+// A record of another kind puts the shop away at once.
+void PopupIAP::Setup(const DialogParams* params) {
+  auto* record = dynamic_cast<const PopupIapParams*>(params);
+  if (!record) return DialogManager::Hide(*this);
+  const int wanted = record->targetPanel;
+  startingPanel = targetPanel = HasPanel(wanted) ? wanted : PopupIapParams::PACKS;
+  if (contentRect) contentRect->node().scale = {1, 1};
+  Select(targetPanel);
+}
+
+void PopupIAP::Select(int panel) {
+  targetPanel = panel;
+  for (int i = 0; i < kPanels; ++i) {
+    if (!HasPanel(i)) continue;
+    const bool selected = i == panel;
+    panels[i]->SetActive(selected);
+    toggles[i]->SetIsOn(selected, false);
+    toggles[i]->interactable = !selected;
+    toggles[i]->node().scale = selected ? engine::Vec2{1.1f, 1.1f} : engine::Vec2{1, 1};
+    txtNameTabs[i]->color = selected ? kNameSelected : kNameOther;
+  }
+  if (txtTitle) txtTitle->Set(store_kit::Upper(engine(), LocalizeKey(panel)));
+}
+
+void PopupIAP::GoToPanel(int panel) {
+  store_kit::Sound(MenuSoundIndex::CLICK);
+  if (HasPanel(panel)) Select(panel);
+}
+
+void PopupIAP::WalkIn() {
+  BaseDialog::WalkIn();
+  MakeBar();
+  ShowCoin();
+  if (txtTitle) txtTitle->Set(store_kit::Upper(engine(), LocalizeKey(targetPanel)));
+  if (DataManager* data = store_kit::Data()) itemChanged_ = data->OnItemChange.Connect([this] { ShowCoin(); });
+}
+
+void PopupIAP::WalkOut() {
+  BaseDialog::WalkOut();
+  itemChanged_.Disconnect();
+}
+
+void PopupIAP::ShowCoin() {
+  DataManager* data = store_kit::Data();
+  CurrentUser* profile = store_kit::Profile();
+  if (!data || !profile) return;
+  const std::array<bool, 5> dots = ShopDots({.freeGemTimer = profile->_freeGemSchedule.IsCounDown(),
+                                             .freeGemVideoTimer = profile->_freeGemVideoSchedule.IsCounDown(),
+                                             .freeCoinTimer = profile->_freeCoinSchedule.IsCounDown(),
+                                             .freeCoinVideoTimer = profile->_freeCoinVideoSchedule.IsCounDown(),
+                                             .commonChestTimer = profile->_CommonChestSchedule.IsCounDown(),
+                                             .commonKeys = data->commonkey(),
+                                             .epicKeys = data->epickey(),
+                                             .fragmentNote = false});
+  for (int i = 0; i < kPanels; ++i)
+    if (notes[i]) notes[i]->SetActive(dots[i]);
+}
+
+void PopupIAP::OnBack() {
+  store_kit::Sound(MenuSoundIndex::CLICK);
+  DialogManager::Hide();
+}
+
+std::string PopupIAP::LocalizeKey(int panel) { return kTabKeys[std::clamp(panel, 0, kPanels - 1)]; }
+
+namespace {
+const engine::TemplateRegistrar registrar("ui/Dialog/PopupIAP", [](engine::Engine& engine) {
+  return BuildFromLayout<PopupIAP>(engine, "PopupIAP");
+});
+}  // namespace
+
+}  // namespace skyrend
