@@ -68,10 +68,11 @@ TEST_F(Movement, TheShownFightSpaceIsAWallAndTheFloorAlwaysHolds) {
     bool skip;
     engine::Vec2 to;
   } cases[] = {
-      {{80, 100}, {50, 0}, false, {90, 100}},  // the body's edge stops on the shown right edge
+      {{60, 100}, {50, 0}, false, {78, 100}},  // the body stops short of the shown right edge by its arms' reach
+      {{85, 100}, {5, 0}, false, {85, 100}},   // already that close, it goes no further, nor back
       {{80, 100}, {50, 0}, true, {130, 100}},  // the arena's right bound is far off
       {{280, 100}, {50, 0}, true, {290, 100}},
-      {{-70, 100}, {-50, 0}, false, {-90, 100}},
+      {{-60, 100}, {-50, 0}, false, {-78, 100}},
       {{0, 150}, {0, 100}, false, {0, 180}},  // the shown top
       {{0, 150}, {0, 100}, true, {0, 250}},
       {{0, 50}, {0, -500}, false, {0, 20}},  // never through the floor, whatever is shown

@@ -125,6 +125,21 @@ TEST_F(Menus, ASwitchDuringAWalkOutCancelsItAndTheFirstTargetIsNeverShown) {
   EXPECT_EQ(views.stackView, (Stack{ViewIndex::ArcadeView, ViewIndex::ArcadeView}));
 }
 
+// The menu's loading screen lifts in the first switch's call; a switch that cuts the first short must still make it.
+TEST_F(Menus, ASwitchThatCutsAnotherShortStillRunsBothCallsOnceWhenItArrives) {
+  ViewManager::SwitchView(ViewIndex::ArcadeView);
+  Steps(2);
+  std::vector<std::string> heard;
+  ViewManager::SwitchView(ViewIndex::MenuView, [&heard] { heard.push_back("menu"); });
+  Steps(10);  // Arcade is still walking out
+  ViewManager::SwitchView(ViewIndex::VersusView, [&heard] { heard.push_back("versus"); });
+  Seconds(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"menu", "versus"}));
+  ViewManager::SwitchView(ViewIndex::ShopView);
+  Seconds(1);
+  EXPECT_EQ(heard.size(), 2u);
+}
+
 TEST_F(Menus, ANumberWithoutAScreenIsLoggedAndTheManagerStaysUsable) {
   engine::Log::ClearErrors();
   ViewManager::SwitchView(ViewIndex::SelectLevelView);

@@ -107,6 +107,8 @@ void Ai(Game& game, const Arguments& args, Json& answer) {
   answer["ai"] = row;
 }
 
+constexpr int kWarmUpSeconds = 10;
+
 int64_t Percentile(std::vector<int64_t> samples, double share) {
   if (samples.empty()) return 0;
   auto at = samples.begin() + static_cast<long>(share * static_cast<double>(samples.size() - 1));
@@ -135,6 +137,12 @@ Json Measure(Game& game) {
           {"drawListMicrosP50", Percentile(drawMicros, 0.5)}};
 }
 
+/// The fight is measured once warm: built, through its intro, and a few seconds into the fighting, so that every
+/// effect and sound it uses has been made once.
+void WarmUp(Game& game) {
+  for (int step = 0; step < kWarmUpSeconds * 60; ++step) game.Step();
+}
+
 /// The heaviest fight: three members a side in a late chapter, with both sides played by the game's own bots.
 int Bench(const std::vector<std::string>&) {
   std::string pattern = (std::filesystem::temp_directory_path() / "playtest-bench-XXXXXX").string();
@@ -154,6 +162,7 @@ int Bench(const std::vector<std::string>&) {
       on.words = {"on"};
       (*autoplay)(game, on, ignored);
     }
+    WarmUp(game);
     result["fight"] = Measure(game);
     game.engine().LoadScene(static_cast<int>(skyrend::SceneIndex::MenuScene));
     game.Step();

@@ -59,7 +59,10 @@ std::string WhyNot(engine::Canvas& canvas, engine::Node& node, engine::Vec2& cen
   centre = box.Center();
   engine::Vec2 size = canvas.size();
   if (centre.x < 0 || centre.y < 0 || centre.x > size.x || centre.y > size.y) return node.name() + " is off screen";
-  if (!canvas.Reaches(node, centre)) return node.name() + " is covered";
+  if (!canvas.Reaches(node, centre)) {
+    engine::Graphic* top = canvas.Raycast(centre);
+    return node.name() + " is covered" + (top ? " by " + top->node().name() : std::string());
+  }
   return "";
 }
 

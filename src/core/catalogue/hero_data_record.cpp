@@ -25,7 +25,10 @@ T Entry(const std::vector<T>& list, int index, const HeroDataRecord& hero, std::
 int HeroDataRecord::Stored(std::string_view suffix, int fallback) const {
   const HeroContext* context = catalogue_ ? &catalogue_->Context() : nullptr;
   if (!context || !context->store) return fallback;
-  return context->store->GetInt(saveKey + std::string(suffix), fallback);
+  // The fight reads these every step: the key is spelled into one buffer that keeps its room.
+  static thread_local std::string key;
+  key.assign(saveKey).append(suffix);
+  return context->store->GetInt(key, fallback);
 }
 
 void HeroDataRecord::Store(std::string_view suffix, int value) const {

@@ -106,7 +106,11 @@ void TrueTime::Advance(float unscaledDelta) {
   *now_ += static_cast<Ticks>(whole) * engine::kTicksPerMillisecond;
   DropUnscheduled();
   const Ticks now = *now_;
-  for (ScheduledTask* task : Tasks()) task->Update(now);
+  // A task's update may schedule or drop tasks: the step walks the ones alive when it began.
+  stepTasks_.clear();
+  for (auto& task : tasks_)
+    if (task) stepTasks_.push_back(task.get());
+  for (ScheduledTask* task : stepTasks_) task->Update(now);
 }
 
 void TrueTime::DropUnscheduled() {

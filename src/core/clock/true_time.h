@@ -124,6 +124,7 @@ class TrueTime {
   engine::SettingsStore& store_;
   std::vector<engine::Ref<ScheduledTask>> tasks_;
   std::vector<engine::Ref<ScheduledTask>> unscheduledTasks_;
+  std::vector<ScheduledTask*> stepTasks_;  // this step's live tasks, kept so that a step allocates nothing
   std::vector<std::function<void(engine::Ticks)>> onGetTime_;
   engine::Ticks timeZone_ = 0;
   std::optional<engine::Ticks> now_;

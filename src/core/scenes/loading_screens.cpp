@@ -51,13 +51,16 @@ void LoadingScreen::ShowLoadingText() {
 
 void LoadingScreen::Show(std::function<void()> faded) {
   node().SetActive(true);
+  if (canv) canv->blocksRaycasts = true;
   if (obj) obj->SetActive(true);
   Fade(1, std::move(faded));
   ShowLoadingText();
   languageChanged_ = engine::LocalizationOf(engine()).OnLanguageChanged.Connect([this] { ShowLoadingText(); });
 }
 
+// While it fades out, touches already reach the screen it uncovers.
 void LoadingScreen::Hide() {
+  if (canv) canv->blocksRaycasts = false;
   Fade(0, [this] {
     languageChanged_.Disconnect();
     node().SetActive(false);

@@ -50,6 +50,7 @@ void Image::Draw(CanvasDraw& draw) {
   Rect box = rectTransform().rect();
   if (box.w <= 0 || box.h <= 0) return;
   Color c = Shade(draw, grey_ && !sprite ? Color{0.5f, 0.5f, 0.5f, color.a} : color);
+  if (c.a <= 0) return;  // wholly clear: nothing to draw, and no draw call to spend on it
   if (type == Type::Sliced && sprite && sprite->sliced()) return DrawSliced(draw, *sprite, box, c);
   if (type == Type::Filled) {
     if (fillAmount <= 0) return;

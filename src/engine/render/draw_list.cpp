@@ -1,11 +1,16 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void DrawList::Clear() {
   vertices_.clear();
   indices_.clear();
   batches_.clear();
+  for (size_t i = 0; i < openCount_; ++i) open_[i].indices.clear();
+  openCount_ = 0;
+  flat_ = true;
   clips_.clear();
 }
 
@@ -15,36 +20,82 @@ uint32_t DrawList::Pack(Color c) {
   return channel(c.r * a) | channel(c.g * a) << 8 | channel(c.b * a) << 16 | channel(a) << 24;
 }
 
-DrawBatch& DrawList::BatchFor(TextureId texture, Blend blend) {
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect BoundsOf(const Vertex* vertices, size_t count) {
+  if (count == 0) return {};
+  float x0 = vertices[0].x, y0 = vertices[0].y, x1 = x0, y1 = y0;
+  for (size_t i = 1; i < count; ++i) {
+    x0 = std::min(x0, vertices[i].x), y0 = std::min(y0, vertices[i].y);
+    x1 = std::max(x1, vertices[i].x), y1 = std::max(y1, vertices[i].y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+/// Walks back over the batches drawn since: the first of the same kind takes the piece, unless one of another kind
+/// that lies under it comes first, since the piece must then stay above that one.
+size_t DrawList::BatchFor(TextureId texture, Blend blend, Rect bounds) {
   bool clipped = !clips_.empty();
   Rect clip = clipped ? clips_.back() : Rect{};
-  if (!batches_.empty()) {
-    auto& last = batches_.back();
-    if (last.texture == texture && last.blend == blend && last.clipped == clipped && last.clip == clip) return last;
+  flat_ = false;
+  for (size_t back = 0; back < openCount_ && back < kLookBack; ++back) {
+    size_t i = openCount_ - 1 - back;
+    const DrawBatch& b = batches_[i];
+    if (b.texture == texture && b.blend == blend && b.clipped == clipped && b.clip == clip) {
+      open_[i].bounds = Union(open_[i].bounds, bounds);
+      return i;
+    }
+    // Light added to light gives the same sum in any order: additive pieces pass over each other.
+    bool commutes = blend == Blend::Additive && b.blend == Blend::Additive && b.clipped == clipped && b.clip == clip;
+    if (!commutes && Overlap(open_[i].bounds, bounds)) break;
   }
-  batches_.push_back({texture, blend, clipped, clip, static_cast<uint32_t>(indices_.size()), 0});
-  return batches_.back();
+  if (openCount_ == open_.size()) open_.emplace_back();
+  open_[openCount_].bounds = bounds;
+  batches_.resize(openCount_ + 1);
+  batches_[openCount_] = {texture, blend, clipped, clip, 0, 0};
+  return openCount_++;
+}
+
+void DrawList::Flatten() const {
+  if (flat_) return;
+  indices_.clear();
+  for (size_t i = 0; i < openCount_; ++i) {
+    batches_[i].firstIndex = static_cast<uint32_t>(indices_.size());
+    batches_[i].indexCount = static_cast<uint32_t>(open_[i].indices.size());
+    indices_.insert(indices_.end(), open_[i].indices.begin(), open_[i].indices.end());
+  }
+  flat_ = true;
 }
 
 void DrawList::AddQuad(TextureId texture, Blend blend, const Vec2 (&corners)[4], Rect uv, Color color) {
-  DrawBatch& batch = BatchFor(texture, blend);
   auto base = static_cast<uint32_t>(vertices_.size());
   uint32_t rgba = Pack(color);
   vertices_.push_back({corners[0].x, corners[0].y, uv.x, uv.y, rgba});
   vertices_.push_back({corners[1].x, corners[1].y, uv.x + uv.w, uv.y, rgba});
   vertices_.push_back({corners[2].x, corners[2].y, uv.x + uv.w, uv.y + uv.h, rgba});
   vertices_.push_back({corners[3].x, corners[3].y, uv.x, uv.y + uv.h, rgba});
-  for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
-  batch.indexCount += 6;
+  std::vector<uint32_t>& into = open_[BatchFor(texture, blend, BoundsOf(&vertices_[base], 4))].indices;
+  for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) into.push_back(base + i);
 }
 
 void DrawList::AddTriangles(TextureId texture, Blend blend, const Vertex* vertices, size_t vertexCount,
                             const uint32_t* indices, size_t indexCount) {
-  DrawBatch& batch = BatchFor(texture, blend);
   auto base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-  for (size_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
-  batch.indexCount += static_cast<uint32_t>(indexCount);
+  std::vector<uint32_t>& into = open_[BatchFor(texture, blend, BoundsOf(vertices, vertexCount))].indices;
+  for (size_t i = 0; i < indexCount; ++i) into.push_back(base + indices[i]);
 }
 
 void DrawList::PushClip(Rect clip) {

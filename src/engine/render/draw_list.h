@@ -29,7 +29,9 @@ struct DrawBatch {
 };
 
 /// What one frame draws: textured triangles in order, batched by texture, blend and clip. The scene writes it; the
-/// platform submits it.
+/// platform submits it. A piece may join an earlier batch of its kind when nothing drawn since then overlaps it:
+/// the picture is the same, and a HUD of texts and icons or a field of effects costs a few draw calls, not one for
+/// each change of texture.
 class DrawList {
  public:
   void Clear();
@@ -41,15 +43,33 @@ class DrawList {
   void PopClip();
 
   const std::vector<Vertex>& vertices() const { return vertices_; }
-  const std::vector<uint32_t>& indices() const { return indices_; }
-  const std::vector<DrawBatch>& batches() const { return batches_; }
+  const std::vector<uint32_t>& indices() const {
+    Flatten();
+    return indices_;
+  }
+  const std::vector<DrawBatch>& batches() const {
+    Flatten();
+    return batches_;
+  }
   static uint32_t Pack(Color color);
 
+  /// How many batches back a piece looks for one it may join.
+  static constexpr size_t kLookBack = 24;
+
  private:
-  DrawBatch& BatchFor(TextureId texture, Blend blend);
+  /// A batch while the frame is written: its indices and the box its triangles cover.
+  struct Open {
+    std::vector<uint32_t> indices;
+    Rect bounds;
+  };
+  size_t BatchFor(TextureId texture, Blend blend, Rect bounds);
+  void Flatten() const;
   std::vector<Vertex> vertices_;
-  std::vector<uint32_t> indices_;
-  std::vector<DrawBatch> batches_;
+  mutable std::vector<uint32_t> indices_;
+  mutable std::vector<DrawBatch> batches_;
+  std::vector<Open> open_;  // kept between frames, so that a frame allocates nothing once warm
+  size_t openCount_ = 0;
+  mutable bool flat_ = true;
   std::vector<Rect> clips_;
 };
 

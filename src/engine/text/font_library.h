@@ -32,7 +32,7 @@ struct Glyph {
 /// of the same family when the assets lack them.
 class FontLibrary {
  public:
-  static constexpr int kPageSize = 1024;
+  static constexpr int kPageSize = 2048;
   static constexpr const char* kSystemFolder = "/usr/share/fonts/opentype/mplus/";
 
   FontLibrary(FontPort& fonts, RenderPort& render, std::string assetRoot);

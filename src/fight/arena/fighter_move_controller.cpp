@@ -54,11 +54,11 @@ float FighterMoveController2D::moveHorizontally(float dx) const {
   if (!mapInfo) return dx;
   float x = node().WorldPosition().x, w = BodyHalfSize().x;
   if (dx > 0) {
-    float limit = UsesArena() ? mapInfo->right : fightSpace->right;
-    return x + w + dx > limit ? limit - (x + w) : dx;
+    float limit = UsesArena() ? mapInfo->right : std::min(fightSpace->right - kViewInset, mapInfo->right);
+    return x + w + dx > limit ? std::max(limit - (x + w), 0.f) : dx;
   }
-  float limit = UsesArena() ? mapInfo->left : fightSpace->left;
-  return x - w + dx < limit ? limit - (x - w) : dx;
+  float limit = UsesArena() ? mapInfo->left : std::max(fightSpace->left + kViewInset, mapInfo->left);
+  return x - w + dx < limit ? std::min(limit - (x - w), 0.f) : dx;
 }
 
 float FighterMoveController2D::moveVertically(float dy) const {

@@ -22,6 +22,10 @@ class FighterMoveController2D : public engine::Component {
  public:
   /// A bound this close counts as touched.
   static constexpr float checkMapValue = 2.0f;
+  /// The figure's arms and hair reach this far past its body box: the fight space's sides stop the body this far
+  /// in, so that a fighter at the edge of the view is drawn whole. The arena's walls lie inside what the camera
+  /// shows, so they stop the body itself.
+  static constexpr float kViewInset = 12.0f;
 
   struct CharacterCollisionState2D {
     bool right = false, left = false, above = false, below = false;

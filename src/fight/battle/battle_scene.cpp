@@ -12,7 +12,9 @@
 #include "core/tables/talent_table.h"
 #include "core/types.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/layout.h"
+#include "engine/canvas/text.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
@@ -26,8 +28,11 @@
 #include "fight/battle/in_game_manager.h"
 #include "fight/battle/live_battle_services.h"
 #include "fight/camera/camera_fx_handle.h"
+#include "fight/effects/fx_components.h"
+#include "fight/effects/fx_templates.h"
 #include "fight/hud/hub.h"
 #include "fight/hud/in_game_gui.h"
+#include "fight/hud/skill_cutin.h"
 #include "fight/tutorial/tutorial_scene.h"
 #include "fight/tutorial/tutorial_ultra_skill.h"
 
@@ -58,6 +63,8 @@ constexpr float kArenaMarginView = 200;
 constexpr const char* kArenaArt[] = {
     "arena_canyon",     "arena_sky_temple",  "arena_sunken_court", "arena_moon_quarry", "arena_thorn_canopy",
     "arena_salt_flats", "arena_ember_spire", "arena_drift_ruins",  "arena_frost_gate",  "arena_star_crown"};
+// The cut-in draws over the HUD, which the highlight hides anyway.
+constexpr int kCutInOrder = 20;
 std::unique_ptr<engine::Node> BuildArena(engine::Engine& engine, const std::string& art,
                                          const BattleTuning::Arena& at) {
   auto root = std::make_unique<engine::Node>("Map");
@@ -130,6 +137,23 @@ InGameGUI& BuildHud(engine::Scene& scene) {
   return gui;
 }
 
+/// The full-screen highlight of a beam or an ultimate: the arena dims behind the fighters and the caster's cut-in
+/// crosses the view, its face and name taken from that side's strip of the HUD.
+void BuildSkillHighlight(engine::Scene& scene, InGameManager& manager, InGameGUI& gui) {
+  engine::Node* fx = engine::Instantiate(std::string(fx::kSkillHighlight), scene);
+  auto* highlight = fx ? fx->Get<FxSkill>() : nullptr;
+  if (!highlight) return;
+  fx->SetActive(false);
+  SkillCutIn* cutIn = SkillCutIn::Build(engine::Canvas::CreateRoot(scene, "SkillCutIn", kCutInOrder));
+  manager.fxSkill = fx;
+  manager.showFxSkill = [highlight](bool isPlayer) { highlight->OnShow(isPlayer); };
+  highlight->onShowFx = [cutIn, &gui](bool isPlayer) {
+    Hub* hub = isPlayer ? gui.p1Hub : gui.p2Hub;
+    const engine::Sprite* face = hub && hub->IMG_AVATAR ? hub->IMG_AVATAR->sprite() : nullptr;
+    cutIn->Play(isPlayer, face, hub && hub->TXT_NAME ? hub->TXT_NAME->text : std::string());
+  };
+}
+
 /// The battle as every scene that fights builds it; the HUD it answers is where a tutorial lays its guide.
 InGameGUI* BuildBattle(engine::Scene& scene) {
   engine::Engine& engine = scene.engine();
@@ -180,6 +204,7 @@ InGameGUI* BuildBattle(engine::Scene& scene) {
   camera.fight = &context;
   camera.hideLoading = &manager.hideLoading;
   root.SetActive(true);
+  BuildSkillHighlight(scene, manager, gui);
   return &gui;
 }
 

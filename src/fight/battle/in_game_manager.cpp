@@ -410,7 +410,7 @@ engine::Routine InGameManager::SpawmNewNpc() {
   CreateNPC();
   BaseCharacter* fresh = NPC();
   if (!fresh) co_return;
-  fresh->node().SetWorldPosition(oldAt + engine::Vec2{0, kNewEnemyDrop});
+  fresh->TeleportTo(oldAt + engine::Vec2{0, kNewEnemyDrop});
   if (BaseCharacter* human = Player()) {
     human->SetOpponent(fresh);
     fresh->SetOpponent(human);

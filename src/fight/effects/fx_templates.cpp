@@ -406,8 +406,8 @@ void SkillHighlight(Node& n, engine::Engine& e) {
   auto& veil = n.Add<ScreenVeil>();
   veil.sprite = e.resources().GetSprite("fx/blank");
   veil.color = Color::Hex(0x0c0630, 0);
-  veil.SetSortingLayer("Background");
-  veil.sortingOrder = 100;
+  veil.SetSortingLayer("Default");  // over the arena's paintings, under the fighters
+  veil.sortingOrder = -5;
   n.Add<FxSkill>().veil = &veil;
 }
 

@@ -13,6 +13,7 @@
 #include "fight/battle/in_game_manager.h"
 #include "fight/camera/camera_fx_handle.h"
 #include "fight/fighter/base_character.h"
+#include "fight/hud/banner_pop.h"
 #include "fight/hud/hub.h"
 
 namespace skyrend {
@@ -55,6 +56,8 @@ void InGameGUI::Bind(engine::Layout& layout) {
     menuPressed_ = menu->onClick.Connect([this] { OnPause(); });
   for (engine::Node* banner : {winImg, loseImg, fightImg, koImg, menuBtn, pushBtn})
     if (banner) banner->SetActive(false);
+  for (engine::Node* call : {winImg, loseImg, fightImg, koImg})
+    if (call) call->Add<BannerPop>();
   if (p1Hub) p1Hub->Bind(layout, "p1");
   if (p2Hub) p2Hub->Bind(layout, "p2");
 }

@@ -105,7 +105,7 @@ void IconShop::OnClaim() {
 }
 
 void ModuleShop::Bind() {
-  BindText("txtTitle", "Shop.Fragments", LocalizeMono::TypeText::ABC);
+  BindText("txtTitle", "FragmentShop.Title", LocalizeMono::TypeText::ABC);
   BindText("txtReset", "Shop.Renew", LocalizeMono::TypeText::ABC);
   BindText("txtNextOffers", "Shop.NextOffers");
   txtTimerReset = BindText("txtTimerReset", "");

@@ -14,15 +14,6 @@ class Engine;
 
 namespace skyrend {
 
-/// Opens the gifts dialog on one tab: daily 0, online 1, free 2; without a tab it opens where a dot shows.
-struct OnlineParams : DialogParams {
-  enum OnlineTab { DAILY = 0, ONLINE = 1, FREE = 2 };
-  OnlineParams() = default;
-  explicit OnlineParams(int t) : tab(t), hasTab(true) {}
-  int tab = DAILY;
-  bool hasTab = false;
-};
-
 /// The ways the event screens lead elsewhere, and the panels that stand outside the dialog stack.
 namespace event_kit {
 

@@ -35,11 +35,13 @@ struct YesNoDialogParams : DialogParams {
   std::function<void()> OnNoOption;
 };
 
-/// Opens the gifts dialog on one of its tabs.
+/// Opens the gifts dialog on one tab: daily 0, online 1, free 2; without a tab it opens where a dot shows.
 struct OnlineParams : DialogParams {
   enum OnlineTab { DAILY = 0, ONLINE = 1, FREE = 2 };
-  explicit OnlineParams(int shown = DAILY) : tab(shown) {}
+  OnlineParams() = default;
+  explicit OnlineParams(int t) : tab(t), hasTab(true) {}
   int tab = DAILY;
+  bool hasTab = false;
 };
 
 /// Opens the combo-pack carousel on one pack; -1 lets it pick an unbought one.

@@ -36,11 +36,4 @@ struct MessageShopViewDialogParams : DialogParams {
   int typePopupShop = 3;  // the shop's chest panel; the dialog's own chest button goes there
 };
 
-/// The hero roster, opened on a hero (negative: the roster chooses) and on one of its three team slots.
-struct ShopViewParams : ViewParams {
-  explicit ShopViewParams(int hero, int slot = 0) : heroId(hero), slotId(slot) {}
-  int heroId = -1;
-  int slotId = 0;
-};
-
 }  // namespace skyrend

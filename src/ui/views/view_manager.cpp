@@ -147,7 +147,14 @@ void ViewManager::_SwitchView(ViewIndex viewID, std::shared_ptr<ViewParams> view
   switched_ = true;
   currentViewIndex = viewID;
   paramSwitchView = std::move(viewParams);
-  switchAction = std::move(action);
+  // A switch that cuts another short still owes that one's caller its call: a loading screen may be waiting on it.
+  if (auto unfinished = std::exchange(switchAction, nullptr); unfinished && action)
+    switchAction = [unfinished = std::move(unfinished), action = std::move(action)] {
+      unfinished();
+      action();
+    };
+  else
+    switchAction = unfinished ? std::move(unfinished) : std::move(action);
   if (!stackView.empty() && stackView.back() == viewID)
     stackView.pop_back();
   else if (currentView)
@@ -241,7 +248,7 @@ engine::Routine ViewManager::WalkInRoutine() {
   auto wait = Wait(arriving->WalkIn());
   co_await wait;
   if (View* view = currentView.get()) view->WalkedIn();
-  if (switchAction) switchAction();
+  if (auto action = std::exchange(switchAction, nullptr)) action();
   UIRoot::Of(engine()).fade().ReleaseIfStranded();
 }
 

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+namespace {
+
+// A square of side 10 with its top left corner at (x, y).
+void Square(DrawList& list, TextureId texture, float x, float y, Blend blend = Blend::Normal) {
+  const Vec2 corners[4] = {{x, y}, {x + 10, y}, {x + 10, y + 10}, {x, y + 10}};
+  list.AddQuad(texture, blend, corners, {0, 0, 1, 1}, Color{1, 1, 1, 1});
+}
+
+// Each batch as its texture and the top left corners of the squares it draws, in the order they are drawn.
+std::vector<std::string> Drawn(const DrawList& list) {
+  std::vector<std::string> out;
+  for (const DrawBatch& batch : list.batches()) {
+    std::string line = std::to_string(batch.texture) + (batch.blend == Blend::Additive ? "+" : "") + ":";
+    for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
+      const Vertex& corner = list.vertices()[list.indices()[i]];
+      line += " " + std::to_string(static_cast<int>(corner.x)) + "," + std::to_string(static_cast<int>(corner.y));
+    }
+    out.push_back(line);
+  }
+  return out;
+}
+
+TEST(DrawList, APieceJoinsAnEarlierBatchOnlyWhenNothingSinceLiesUnderIt) {
+  DrawList list;
+  Square(list, 1, 0, 0);   // a button
+  Square(list, 2, 0, 0);   // its label, over it
+  Square(list, 1, 50, 0);  // a second button, elsewhere: drawn with the first
+  Square(list, 2, 50, 0);  // and its label with the first label
+  Square(list, 1, 55, 5);  // a badge over the second label stays above it
+  EXPECT_EQ(Drawn(list), (std::vector<std::string>{"1: 0,0 50,0", "2: 0,0 50,0", "1: 55,5"}));
+}
+
+TEST(DrawList, LightPassesOverLightButNotOverPaint) {
+  DrawList list;
+  Square(list, 1, 0, 0, Blend::Additive);
+  Square(list, 2, 5, 5, Blend::Additive);  // overlaps, but sums are the same in any order
+  Square(list, 1, 5, 0, Blend::Additive);
+  Square(list, 3, 0, 0);                   // paint over the glow
+  Square(list, 1, 2, 2, Blend::Additive);  // a glow over the paint must stay over it
+  EXPECT_EQ(Drawn(list), (std::vector<std::string>{"1+: 0,0 5,0", "2+: 5,5", "3: 0,0", "1+: 2,2"}));
+}
+
+TEST(DrawList, AClearedListStartsAfresh) {
+  DrawList list;
+  Square(list, 1, 0, 0);
+  Square(list, 2, 20, 0);
+  list.Clear();
+  Square(list, 2, 0, 0);
+  EXPECT_EQ(Drawn(list), (std::vector<std::string>{"2: 0,0"}));
+  EXPECT_EQ(list.indices().size(), 6u);
+}
+
+}  // namespace
+}  // namespace engine
