@@ -26,10 +26,11 @@ void PopupBlueprint::Bind() {
   imgRewardRank = layout->Bind<engine::Image>("imgRewardRank");
   txtRewardValue = layout->Bind<engine::Text>("txtRewardValue");
   btnExit = layout->Bind<engine::Button>("btnExit");
-  if (btnExit) clicks_.push_back(btnExit->onClick.Connect([this] {
-    Play(MenuSoundIndex::CLICK);
-    OnClose();
-  }));
+  if (btnExit)
+    clicks_.push_back(btnExit->onClick.Connect([this] {
+      Play(MenuSoundIndex::CLICK);
+      OnClose();
+    }));
 }
 
 void PopupBlueprint::Show(std::function<void()> closed) {
@@ -43,7 +44,9 @@ void PopupBlueprint::Show(std::function<void()> closed) {
     if (cards[i]) {
       cards[i]->node().SetActive(true);
       cards[i]->node().scale = {0.3f, 0.3f};
-      tweens.Scale(cards[i]->node(), {1, 1}, 0.35f).SetDelay(0.1f * static_cast<float>(i)).SetEase(engine::Ease::OutBack);
+      tweens.Scale(cards[i]->node(), {1, 1}, 0.35f)
+          .SetDelay(0.1f * static_cast<float>(i))
+          .SetEase(engine::Ease::OutBack);
     }
 }
 

@@ -170,7 +170,8 @@ void ShopView::MakeCells() {
     if (!cell) return;
     ShopItem& item = cell->Add<ShopItem>();
     item.fighterIndex = id;
-    item.img_fighter = Child<engine::Image>(*cell, "img_fighter");
+    // The picture is the roster's own: a hero whose locked picture is still being drawn shows its portrait greyed.
+    cellPictures_.emplace_back(Child<engine::Image>(*cell, "img_fighter"));
     item.imgBackground = Child<engine::Image>(*cell, "imgBackground");
     item.imgRank = Child<engine::Image>(*cell, "imgRank");
     item.img_progressFragment = Child<engine::Image>(*cell, "img_progressFragment");
@@ -193,10 +194,9 @@ void ShopView::MakeCells() {
 // The cell as the widget fills it, with the hero's own picture (greyed while locked, a silhouette while its
 // picture is still being drawn).
 void ShopView::ShowCell(int hero) {
-  ShopItem& item = *shopItems[hero];
-  item.OnShow(hero);
+  shopItems[hero]->OnShow(hero);
   CharacterInfo* info = HeroInfo(hero);
-  if (info && item.img_fighter) ShowPortrait(*item.img_fighter, info->heroDataRecord);
+  if (info && cellPictures_[hero]) ShowPortrait(*cellPictures_[hero], info->heroDataRecord);
 }
 
 void ShopView::InitShopItem(int hero) {
