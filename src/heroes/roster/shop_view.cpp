@@ -11,6 +11,7 @@
 #include "heroes/common/hero_ui.h"
 #include "heroes/progression/hero_rules.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/dialog_params.h"
 #include "ui/dialogs/hero_dialog_params.h"
 #include "ui/pool/load_ui_view.h"
 #include "ui/views/game_data.h"
@@ -112,7 +113,7 @@ void ShopView::Bind() {
   if (btnUnlockInDaily)
     clicks_.push_back(btnUnlockInDaily->onClick.Connect([this] {
       Play(MenuSoundIndex::CLICK);
-      DialogManager::Show(DialogIndex::OnlineAndFreeDialog);
+      DialogManager::Show(DialogIndex::OnlineAndFreeDialog, std::make_shared<OnlineParams>(OnlineParams::DAILY));
       if (BaseDialog* gifts = DialogManager::CurrentDialog(); gifts && gifts->isShow) {
         gifts->onClose.Clear();
         gifts->onClose.Add([this] { Refresh(); });
