@@ -101,8 +101,6 @@ void RewardedVideo(const std::string& placement, std::function<void()> paid, std
   });
 }
 
-bool VideoPending() { return videoPending; }
-
 ConfigHeroData* Catalogue() {
   return Foundation::Exists() && Foundation::I().dataLoaded() ? &Foundation::I().heroes() : nullptr;
 }

@@ -48,7 +48,6 @@ void OpenShop(int panel);
 /// Asks for a rewarded video; `paid` runs only when it paid out. One request at a time: a second tap while a video
 /// is on its way asks for nothing.
 void RewardedVideo(const std::string& placement, std::function<void()> paid, std::function<void()> unpaid = nullptr);
-bool VideoPending();
 
 /// The hero catalogue and the player's side of it; null before start-up has loaded them.
 ConfigHeroData* Catalogue();
