@@ -192,7 +192,8 @@ class Roster(unittest.TestCase):
         self.assertEqual(named - set(RIG['skins']), set())
         portraits = set(atlas('portraits')['sprites'])
         for h in heroes:
-            for avatar in h['heroDataRecord']['sprite_avatar'] + h['heroDataRecord']['sprite_avatar2']:
+            record = h['heroDataRecord']
+            for avatar in record['sprite_avatar'] + record['sprite_avatar2'] + [record['spriteLocked'], record['spriteLocked2']]:
                 group, name = avatar.split('/', 1)
                 self.assertEqual(group, 'portraits', avatar)
                 self.assertIn(name, portraits, h['heroDataRecord']['name'])
@@ -200,7 +201,7 @@ class Roster(unittest.TestCase):
     def test_every_skill_button_shows_the_skill_its_hero_casts(self):
         """The icons are drawn from their own list of each hero's skills; it must be the fight's list."""
         source = (ROOT / 'src' / 'fight' / 'skills' / 'hero_skills.cpp').read_text()
-        cast = {hero: (beam, ultimate) for hero, beam, ultimate in re.findall(r'\{"(\w+)", "(\w+)", "(\w+)"\}', source)}
+        cast = {hero: (beam, ultimate) for hero, beam, ultimate in re.findall(r'\{"(\w+)", "(\w+)", "(\w+)", "\w+"\}', source)}
         sys.path[:0] = [str(ROOT / 'assets' / 'art'), str(ROOT / 'assets' / 'art' / 'skill_icons')]
         import icons  # noqa: E402
         self.assertEqual({k: v for k, v in cast.items() if k in icons.SKILLS}, icons.SKILLS)
@@ -211,6 +212,16 @@ class Roster(unittest.TestCase):
             for button in (record['btnKameSprite'], record['btnUltraSprite']):
                 for look in button.values():
                     self.assertIn(look.split('/', 1)[1], sprites, record['name'])
+
+    def test_every_skill_class_is_cast_by_some_fighter(self):
+        skills = ROOT / 'src' / 'fight' / 'skills'
+        kinds = set(re.findall(r'\{"Skill/(\w+)"', (skills / 'skill_templates.cpp').read_text()))
+        used = {'KiBlast'}
+        for row in re.findall(r'\{"\w+", ((?:"\w+", )*"\w+")\}', (skills / 'hero_skills.cpp').read_text()):
+            used |= set(re.findall(r'"(\w+)"', row))
+        for path in (ROOT / 'assets' / 'tables').rglob('*.json'):
+            used |= set(re.findall(r'"template": "Skill/(\w+)"', path.read_text()))
+        self.assertEqual(kinds - used, set())
 
 
 def column(svg, x):

@@ -93,6 +93,7 @@ void ShowPanel(const std::string& name) {
   if (!panel) return;
   panel->SetActive(true);
   panel->SetAsLastSibling();
+  if (auto* popup = panel->Get<skyrend::ShownPopup>()) popup->Show();  // a panel that fills itself when shown
 }
 
 // The popups outside both stacks, by their template names.

@@ -19,13 +19,18 @@ def bolt(w, h, seed):
 
 
 def block(w, h):
-    """A slab of sky-stone that falls on the opponent: inked, cel-shaded, cracked, with runes that glow."""
-    body = box(4, 4, w - 8, h - 8, 10)
-    return (inked(body, grad('#9aa6c8', '#4a5378'), 5)
-            + fill(box(10, 10, w - 20, (h - 20) * .35, 6), light(STEEL, .3), .6)
-            + line(f'M{w * .3},{h * .2} L{w * .42},{h * .5} L{w * .35},{h * .8}', INK, 3)
-            + line(f'M{w * .7},{h * .3} L{w * .62},{h * .6}', INK, 3)
-            + additive(line(f'M{w * .2},{h * .65} H{w * .8}', CYAN, 4)))
+    """A slab of sky-stone that falls on the opponent: a rough-hewn block, cracked, its carved runes glowing, dust
+    breaking off its lower edge."""
+    body = poly([(10, 14), (w * .3, 4), (w * .72, 8), (w - 8, 18), (w - 4, h * .7), (w * .82, h - 10), (w * .55, h - 4),
+                 (w * .3, h - 12), (8, h * .75)])
+    top = poly([(10, 14), (w * .3, 4), (w * .72, 8), (w - 8, 18), (w * .7, 30), (w * .3, 26)])
+    runes = f'M{w * .25},{h * .5} l8,-14 l8,14 M{w * .45},{h * .42} v20 m-8,-10 h16 M{w * .65},{h * .5} l10,-10 l0,20z'
+    return (inked(body, grad('#9aa6c8', '#3a4368'), 5) + fill(top, light(STEEL, .4), .8)
+            + line(f'M{w * .3},{h * .3} L{w * .38},{h * .55} L{w * .32},{h * .85}', INK, 3)
+            + line(f'M{w * .75},{h * .3} L{w * .68},{h * .6}', INK, 3)
+            + additive(line(runes, CYAN, 6, .5)) + line(runes, '#dffaff', 2.4)
+            + fill(poly([(w * .2, h - 8), (w * .24, h + 4), (w * .28, h - 8)]), '#5a6288')
+            + fill(poly([(w * .6, h - 6), (w * .65, h + 6), (w * .7, h - 6)]), '#5a6288'))
 
 
 def blade(w, h):

@@ -256,6 +256,8 @@ def head_long(p, h, mood):
     p.shape('M-26,-22 C-36,-54 -14,-68 4,-67 C26,-67 38,-50 33,-30 Q33,-16 28,-6 Q28,-30 20,-44 Q8,-34 -4,-38 Q-2,-44 2,-48 '
             'Q-10,-40 -12,-20 Q-14,-6 -10,6 Q-22,-4 -26,-22Z', c,
             brush(light(c, .6), (-18, -52, 18, -60, 3.4, -7)) + brush(dark(c, .6), (-16, -40, -16, -4, 1.6, 3), (20, -52, 28, -24, 1.6, -2)), 5)
+    if h.get('beard'):
+        beard(p, h, mood, h.get('beard_length', 1.4))
 
 
 def head_helm(p, h, mood):
@@ -274,10 +276,11 @@ def head_helm(p, h, mood):
 
 
 def horns(p, h):
-    """Two curved horns from the top of the skull, the far one smaller."""
+    """Two horns from the temples, curving up and back past the hair, the far one smaller."""
     c = h.get('horn', IVORY)
-    p.shape('M14,-56 Q30,-66 34,-90 Q42,-64 22,-48Z', dark(c, .2), depth=3)
-    p.shape('M-8,-56 Q-20,-76 -10,-100 Q-34,-80 -22,-48Z', c, line('M-14,-64 L-22,-62 M-12,-76 L-20,-76', dark(c, .5), 1.2), 4)
+    p.shape('M20,-50 Q34,-62 32,-84 Q44,-60 28,-44Z', dark(c, .2), depth=3)
+    p.shape('M2,-50 Q-6,-80 -30,-102 Q-12,-98 -2,-88 Q10,-72 16,-52Z', c,
+            line('M4,-62 L14,-64 M-4,-76 L6,-80 M-14,-88 L-8,-92', dark(c, .5), 1.4) + brush(WHITE, (-2, -66, -18, -94, 1.6, 3), o=.5), 4)
 
 
 def pointed_ear(p, h):

@@ -46,7 +46,7 @@ OMBRY = dict(SLIM, key='ombry', name='Ombry', wide=1.05, limb=.95, leg=.95, size
 # A cinder imp: the smallest hero, horned and tailed, all elbows.
 VESKA = dict(TINY, key='veska', name='Veska', head='spikes', female=1, skin='#ffc8a0', hair='#ff5a3c', eye='#ffb400',
              glow='#ff5a3c', cut='bare', top='#3a2030', trim='#ffb43c', legs='#3a2030', boot='#ff5a3c', metal='#ffb43c',
-             sash='#ff8a3c', horned=1, horn='#3a2030', tail=1, tail_colour='#ff5a3c', tail_tip='#ffd060', wraps=1,
+             sash='#ff8a3c', horned=1, horn='#f6e0c0', tail=1, tail_colour='#ff5a3c', tail_tip='#ffd060', wraps=1,
              card=('#ffa080', '#c02828'))
 # A wrestler-monk twice anyone's width: shaven, bearded, bare-chested.
 BRUNDT = dict(GIANT, key='brundt', name='Brundt', head='topknot', beard=1, skin='#b8805a', hair='#5a3a8a', eye='#b48cff',
@@ -88,12 +88,13 @@ KAZUREI = dict(NORMAL, key='kazurei', name='Kazurei', wide=.96, head='topknot', 
                metal='#e8e8f8', sash='#7ff0ff', scarf='#e8e8f8', weapon='sword', card=('#a0e8ff', '#2038a0'))
 SOLVAAR = dict(HEAVY, key='solvaar', name='Solvaar', head='helm', skin='#d89a70', hair='#ffb03a', eye='#3a2a20',
                glow='#ffb03a', cut='plate', top='#ffd060', trim='#ffffff', legs='#8a3a1a', boot='#ffd060', metal='#ffd060',
-               plate='#ffd060', sash='#c8402a', plume='#ffffff', cape='#c8402a', pauldron='round',
+               plate='#ffd060', sash='#c8402a', plume='#ffffff', cape='#c8402a', pauldron='round', prop='wings',
                card=('#ffe080', '#d06010'))
 # A striped cat of the dunes, quick and tailed.
-TEMBRA = dict(SLIM, key='tembra', name='Tembra', wide=.95, limb=.9, head='beast', female=1, skin='#ff9a3a', hair='#2a1a2a',
-              eye='#52d83c', glow='#ff5a3c', cut='wrap', top='#2a1a2a', trim='#ffe0a0', legs='#2a1a2a', boot='#5a2a2a',
-              metal='#ffe0a0', sash='#ff5a3c', tail=1, tail_tip='#2a1a2a', paws=1, wraps=1, card=('#ffb060', '#b03018'))
+TEMBRA = dict(NORMAL, key='tembra', name='Tembra', wide=1.1, limb=1.15, head='beast', female=1, skin='#ff9a3a',
+              hair='#2a1a2a', eye='#52d83c', glow='#ff5a3c', cut='wrap', top='#2a1a2a', trim='#ffe0a0', legs='#2a1a2a',
+              boot='#5a2a2a', metal='#ffe0a0', sash='#ff5a3c', tail=1, tail_tip='#2a1a2a', paws=1, wraps=1, gauntlet=1.3,
+              card=('#ffb060', '#b03018'))
 ISKARO = dict(NORMAL, key='iskaro', name='Iskaro', head='spikes', skin='#e8c8b0', hair='#5a3ab8', eye='#b48cff',
               glow='#b48cff', cut='vest', top='#2a1a5a', trim='#b48cff', legs='#1a1240', boot='#2a1a5a', metal='#b48cff',
               sash='#b48cff', coat='#2a1a5a', scarf='#1a1240', card=('#d0b8ff', '#3a2090'))
@@ -133,11 +134,11 @@ JORVEK = dict(HEAVY, key='jorvek', name='Jorvek', head='helm', horned=1, beard=1
               hair='#e8e8f0', eye='#3a6ab0', glow='#7ff0ff', cut='plate', top='#3a5a8a', trim='#c4f4ff', legs='#2a3a5a',
               boot='#5a3a2a', metal='#aab8d0', plate='#3a5a8a', sash='#7ff0ff', plume='#e8e8f0', cape='#2a3a6a',
               weapon='hammer', card=('#b0e8ff', '#204880'))
-ULLAMAE = dict(SLIM, key='ullamae', name='Ullamae', head='ponytail', female=1, ponytail=1, skin='#c88858', hair='#ffe8c0',
-               eye='#ffb03a', glow='#ffb03a', cut='wrap', top='#ffb03a', trim='#ffffff', legs='#5a2a1a', boot='#ffffff',
-               metal='#ffffff', sash='#5a2a1a', cape='#ffe8c0', weapon='glaive', card=('#ffd890', '#c06010'))
+ULLAMAE = dict(SLIM, key='ullamae', name='Ullamae', head='topknot', female=1, band='#ffffff', skin='#c88858',
+               hair='#ffe8c0', eye='#ffb03a', glow='#ffb03a', cut='wrap', top='#ffb03a', trim='#ffffff', legs='#5a2a1a',
+               boot='#ffffff', metal='#ffffff', sash='#5a2a1a', cape='#ffe8c0', weapon='spear', card=('#ffd890', '#c06010'))
 # A horned, bat-winged imp grown up: spiked hair and a devil's tail.
-XANTHRA = dict(NORMAL, key='xanthra', name='Xanthra', wide=.9, limb=.84, head='spikes', female=1, horned=1, horn='#2a1a2a',
+XANTHRA = dict(NORMAL, key='xanthra', name='Xanthra', wide=.9, limb=.84, head='spikes', female=1, horned=1, horn='#ffd8c8',
                skin='#f0a8a0', hair='#2a1a3a', eye='#ff5a3c', glow='#ff5a3c', cut='wrap', top='#8a1a2a', trim='#ff9a8a',
                legs='#2a1a3a', boot='#8a1a2a', metal='#ff9a8a', sash='#ff5a3c', prop='batwings', wing='#8a1a2a', tail=1,
                tail_colour='#8a1a2a', tail_tip='#ff5a3c', card=('#ff9090', '#901828'))
@@ -150,14 +151,15 @@ RUSKELD = dict(HEAVY, key='ruskeld', name='Ruskeld', head='robot', jointed=1, sk
                plate='#a8683a', glove='#a8683a', sash='#52d83c', pauldron='round', weapon='spear', gauntlet=1.15,
                card=('#d0e890', '#6a4a20'))
 # A queen of dragons: crest, horns, a gold-plated tail.
-TIAMORA = dict(NORMAL, key='tiamora', name='Tiamora', wide=.94, limb=.88, head='crest', female=1, horned=1, horn=GOLD,
+TIAMORA = dict(NORMAL, key='tiamora', name='Tiamora', wide=.94, limb=.88, head='crest', female=1, horned=1, horn=IVORY,
                skin='#e8c0a0', hair='#ffc531', eye='#c8302a', glow='#ffc531', cut='plate', top='#8a1a3a', trim=GOLD,
                legs='#5a1a2a', boot='#8a1a3a', metal='#8a1a3a', sash=GOLD, tail='scaled', tail_colour='#8a1a3a',
                card=('#ffe080', '#a02040'))
-# A giant of the tides: the biggest build, bare-armed, a sea-green sash.
-OKKEN = dict(GIANT, key='okken', name='Okken', wide=1.6, limb=1.55, size=1.15, head='topknot', beard=1, skin='#6a9ab8',
+# A giant of the tides: the biggest build, long white hair and beard, a finned tail and a fishing spear.
+OKKEN = dict(GIANT, key='okken', name='Okken', wide=1.6, limb=1.55, size=1.15, head='long', beard=1, skin='#6a9ab8',
              hair='#e8f4ff', eye='#2fe0ff', glow='#2fe0ff', cut='bare', top='#1a5a6a', trim='#e8f4ff', legs='#1a4a5a',
-             baggy=1, boot='#1a3a4a', metal='#e8f4ff', sash='#2fe0ff', scarf='#1a8a9a', wraps=1, card=('#a0e8ff', '#186080'))
+             baggy=1, boot='#1a3a4a', metal='#e8f4ff', sash='#2fe0ff', wraps=1, weapon='spear', tail='scaled',
+             tail_colour='#1a8a9a', horn='#e8f4ff', card=('#a0e8ff', '#186080'))
 
 _FORMS = dict(rivan=RIVAN_FORMS, sayelle=SAYELLE_FORMS, gorrum=GORRUM_FORMS, kiln9=KILN9_FORMS, zephine=ZEPHINE_FORMS)
 HEROES = [RIVAN, SAYELLE, GORRUM, KILN9, TORVASH, NOCTEL, IMBRA, OMBRY, VESKA, BRUNDT, LUMEVA, PYRRAX, TALLOWEN,

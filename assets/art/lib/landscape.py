@@ -211,3 +211,66 @@ def front(scene):
 
 def sprites(scene):
     yield from (sky(scene), far(scene), mid(scene), ground(scene), front(scene))
+
+
+# Each chapter's own things on its floor, kept clear of the tile's seam and quieter than the fighters.
+def fallen_bell(x, y, s=1):
+    """A great bell lying on its side, green with age."""
+    body = 'M-70,-40 Q-76,-4 -70,34 L40,52 Q58,0 40,-58Z'
+    return at(x, y, fill(oval(0, 40, 90, 14), INK, .25) + inked(body, grad('#6ab8a0', '#2a6a6a'), 4, '#143a40')
+              + inked(oval(44, -3, 16, 56), '#1a4a4a', 4, '#143a40') + line('M-50,-38 Q-56,0 -50,38 M-20,-44 Q-26,0 -20,44', '#9ae0c8', 3, .6)
+              + inked(box(-90, -12, 22, 24, 6), '#4a8a7a', 3, '#143a40'), s)
+
+
+def cut_blocks(x, y, s=1):
+    """Quarried blocks, squared off and stacked."""
+    out = fill(oval(0, 30, 120, 14), INK, .25)
+    for bx, by, w, h in ((-100, -10, 90, 44), (-6, 0, 80, 34), (-60, -50, 70, 40)):
+        out += inked(box(bx, by, w, h, 3), grad('#a8a8d0', '#5a5a8a'), 3, '#24244a') + fill(box(bx + 4, by + 4, w - 8, 6), '#d8d8f0', .6)
+    return at(x, y, out, s)
+
+
+def roots(x, y, s=1):
+    """Thick roots breaking through the floor, thorns along them."""
+    out = ''
+    for dx, dy, k in ((-120, 0, 1), (30, 16, .8), (140, -4, .9)):
+        d = f'M{dx - 90 * k:.0f},{dy + 10:.0f} Q{dx:.0f},{dy - 40 * k:.0f} {dx + 90 * k:.0f},{dy + 12:.0f}'
+        out += line(d, '#1a2a12', 22 * k) + line(d, '#4a5a2a', 14 * k) + line(d, '#7a8a4a', 4 * k, .6)
+        out += ''.join(fill(poly([polar(10 * k, a - 90, dx + t * 60 * k, dy - 26 * k + abs(t) * 14 * k),
+                                  polar(3 * k, a - 180, dx + t * 60 * k, dy - 26 * k + abs(t) * 14 * k),
+                                  polar(3 * k, a, dx + t * 60 * k, dy - 26 * k + abs(t) * 14 * k)]), '#c8c890')
+                       for t, a in ((-1, -20), (0, 0), (1, 20)))
+    return at(x, y, out, s)
+
+
+def salt_shards(x, y, s=1):
+    return at(x, y, fill(oval(0, 8, 80, 10), '#5a6aa8', .3) + crystals(0, 10, 70, 70, '#c8d8f8', '#ffffff', 3), s)
+
+
+def lava(x, y, w):
+    """A glowing seam of lava across the floor."""
+    d = f'M{x - w},{y} Q{x - w * .5},{y - 14} {x},{y + 4} Q{x + w * .5},{y + 18} {x + w},{y - 2}'
+    return glow(x, y, w * .8, '#ff7a2a', .6, .12) + line(d, '#3a0a0a', 16) + line(d, '#ff5a1a', 9) + line(d, '#ffd060', 3)
+
+
+def drum(x, y, s=1):
+    """A fallen column drum and the broken stump it came from."""
+    return at(x, y, fill(oval(0, 30, 120, 12), INK, .2) + inked(box(-110, -30, 120, 54, 10), grad('#f4e8f8', '#b090c0'), 3, '#4a3a7a')
+              + line('M-90,-26 V20 M-60,-28 V22 M-30,-28 V22', '#8a6aa0', 2.4, .7)
+              + inked(box(30, -70, 60, 96, 4), grad('#f0e4f4', '#a888c0'), 3, '#4a3a7a')
+              + fill('M30,-70 L44,-82 L56,-72 L70,-86 L90,-70Z', '#f8f0ff'), s)
+
+
+def ice_sheet(x, y, w):
+    """A frozen pool: pale ice with streaks of light across it."""
+    return (fill(oval(x, y, w, w * .12), '#dff0ff', .8) + line(oval(x, y, w, w * .12), '#8ab0e0', 2)
+            + line(f'M{x - w * .5},{y - 2} L{x - w * .2},{y - 6} M{x + w * .1},{y + 3} L{x + w * .45},{y - 1}', WHITE, 2.4, .8))
+
+
+def floating_shards(x, y, s=1):
+    """Shards of crystal hanging in the air over the floor, each in its own glow."""
+    out = ''
+    for dx, dy, k in ((-60, -40, 1), (10, -90, .7), (70, -30, .85)):
+        d = poly([(dx, dy - 30 * k), (dx + 12 * k, dy), (dx, dy + 30 * k), (dx - 12 * k, dy)])
+        out += glow(dx, dy, 40 * k, '#c08ae0', .6) + inked(d, grad('#ffe0ff', '#9a6ac0'), 2.4, '#3a1a5a')
+    return at(x, y, out + fill(oval(0, 50, 90, 10), INK, .25), s)

@@ -116,7 +116,7 @@ SKILLS = dict(
     kiln9=('KameIchigo', 'UltimateIchigo'), lumeva=('KameRukia', 'UltimateIkkaku'), mirren=('KameHitsugaya', 'UltimateIshida'),
     mokkar=('KameByakuya', 'UltimateKenpachi'), noctel=('KameCifer', 'UltimateShinji'), nyreth=('KameGrimmjow', 'UltraBeamVegeto'),
     okken=('KameIkkaku', 'UltimateAizen'), ombry=('KameRenji', 'UltraHagoromo'), oskel=('KameShinji', 'UltraOrochi'),
-    pyrrax=('KameAizen', 'UltraGenki'), quenna=('KameAizen2', 'UltimateSado'), rivan=('KameSado', 'UltimateItachi'),
+    pyrrax=('KameAizen', 'UltraGenki'), quenna=('KameAizen2', 'UltimateSado'), rivan=('Kameha', 'UltraBeamVegeto'),
     ruskeld=('KameHashirama', 'UltimateCifer'), sayelle=('KameIshida', 'HitsugayaUltimate'),
     seravelle=('SkillLighNight', 'UltraHashirama'), solvaar=('Kameha', 'UltraDS'), tallowen=('Kameha', 'UltraSasuke'),
     tembra=('KameIchigo', 'UltraMinato'), tiamora=('KameRukia', 'UltraZeno'), torvash=('KameHitsugaya', 'UltraKakashi'),

@@ -20,6 +20,7 @@ std::unique_ptr<engine::Node> BuildFighterFrame(std::string name, int ownLayer, 
   engine::Node& body = root->CreateChild("BODY");
   body.layer = ownLayer;
   body.Add<engine::BoxCollider>().size = kBodySize;
+  body.Add<HitboxArea>();  // what the skills strike: it finds its fighter once the tree is in a scene
   body.CreateChild("SPRITE").Add<engine::SkeletonAnimation>();
   engine::Node& box = body.CreateChild("ATK_COLLIDER");
   box.layer = ownLayer;

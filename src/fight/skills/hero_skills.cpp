@@ -1,9 +1,14 @@
 // Which skills each hero casts: the templates its definition names ("kiblast_", "beam_" and "ultimate_" with the
 // hero's key) are built as the skill kinds below.
 #include <string>
+#include <string_view>
 
+#include "engine/engine.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/templates/templates.h"
+#include "engine/world/line_renderer.h"
+#include "engine/world/sprite_renderer.h"
 
 namespace skyrend {
 namespace {
@@ -12,64 +17,91 @@ struct HeroSkills {
   const char* hero;
   const char* beam;
   const char* ultimate;
+  const char* colour;               // the family of energy pictures in the hero's ki colour
+  const char* kiBlast = "KiBlast";  // the scrappers throw a claw instead of a ball
 };
 
 const HeroSkills kHeroSkills[] = {
-    {"ardenix", "Kameha", "UltraBeamVegeto"},
-    {"bellwyn", "KameIchigo", "UltimateAizen"},
-    {"brundt", "KameRukia", "UltraHagoromo"},
-    {"corbel", "KameHitsugaya", "UltraOrochi"},
-    {"bruiser", "KameByakuya", "UltraGenki"},
-    {"hound", "KameCifer", "UltimateSado"},
-    {"scrapper", "KameGrimmjow", "UltimateItachi"},
-    {"sentry", "KameIkkaku", "UltimateCifer"},
-    {"warden", "KameRenji", "HitsugayaUltimate"},
-    {"wisp", "KameShinji", "UltraHashirama"},
-    {"fenvara", "KameAizen", "UltraDS"},
-    {"gorrum", "KameAizen2", "UltraSasuke"},
-    {"gristan", "KameSado", "UltraMinato"},
-    {"haldek", "KameHashirama", "UltraZeno"},
-    {"imbra", "KameIshida", "UltraKakashi"},
-    {"iskaro", "SkillLighNight", "UltraSanji"},
-    {"jorvek", "Kameha", "UltraTruks"},
-    {"kazurei", "Kameha", "UltimateByakuya"},
-    {"kiln9", "KameIchigo", "UltimateIchigo"},
-    {"lumeva", "KameRukia", "UltimateIkkaku"},
-    {"mirren", "KameHitsugaya", "UltimateIshida"},
-    {"mokkar", "KameByakuya", "UltimateKenpachi"},
-    {"noctel", "KameCifer", "UltimateShinji"},
-    {"nyreth", "KameGrimmjow", "UltraBeamVegeto"},
-    {"okken", "KameIkkaku", "UltimateAizen"},
-    {"ombry", "KameRenji", "UltraHagoromo"},
-    {"oskel", "KameShinji", "UltraOrochi"},
-    {"pyrrax", "KameAizen", "UltraGenki"},
-    {"quenna", "KameAizen2", "UltimateSado"},
-    {"rivan", "KameSado", "UltimateItachi"},
-    {"ruskeld", "KameHashirama", "UltimateCifer"},
-    {"sayelle", "KameIshida", "HitsugayaUltimate"},
-    {"seravelle", "SkillLighNight", "UltraHashirama"},
-    {"solvaar", "Kameha", "UltraDS"},
-    {"tallowen", "Kameha", "UltraSasuke"},
-    {"tembra", "KameIchigo", "UltraMinato"},
-    {"tiamora", "KameRukia", "UltraZeno"},
-    {"torvash", "KameHitsugaya", "UltraKakashi"},
-    {"ullamae", "KameByakuya", "UltraSanji"},
-    {"veska", "KameCifer", "UltraTruks"},
-    {"voltrane", "KameGrimmjow", "UltimateByakuya"},
-    {"xanthra", "KameIkkaku", "UltimateIchigo"},
-    {"zephine", "KameRenji", "UltimateIkkaku"},
+    {"ardenix", "Kameha", "UltraBeamVegeto", "cyan"},
+    {"bellwyn", "KameIchigo", "UltimateAizen", "violet"},
+    {"brundt", "KameRukia", "UltraHagoromo", "violet"},
+    {"corbel", "KameHitsugaya", "UltraOrochi", "cyan"},
+    {"bruiser", "KameByakuya", "UltraGenki", "rose"},
+    {"hound", "KameCifer", "UltimateSado", "gold"},
+    {"scrapper", "KameGrimmjow", "UltimateItachi", "green", "PhiTieuGrimmjow"},
+    // The sentry's beam only paints its target: a warning, not a blow.
+    {"sentry", "FingerBeam", "UltimateCifer", "rose"},
+    {"warden", "KameRenji", "HitsugayaUltimate", "gold"},
+    {"wisp", "Kameha", "UltraHashirama", "green"},
+    {"fenvara", "KameAizen", "UltraDS", "rose"},
+    {"gorrum", "KameAizen2", "UltraSasuke", "green"},
+    {"gristan", "KameSado", "UltraMinato", "green"},
+    {"haldek", "KameHashirama", "UltraZeno", "gold"},
+    {"imbra", "KameIshida", "UltraKakashi", "cyan"},
+    {"iskaro", "SkillLighNight", "UltraSanji", "violet"},
+    {"jorvek", "Kameha", "UltraTruks", "cyan"},
+    {"kazurei", "Kameha", "UltimateByakuya", "cyan"},
+    {"kiln9", "KameIchigo", "UltimateIchigo", "cyan"},
+    {"lumeva", "KameRukia", "UltimateIkkaku", "green"},
+    {"mirren", "KameHitsugaya", "UltimateIshida", "green"},
+    {"mokkar", "KameByakuya", "UltimateKenpachi", "gold"},
+    {"noctel", "KameCifer", "UltimateShinji", "green"},
+    {"nyreth", "KameGrimmjow", "UltraBeamVegeto", "gold"},
+    {"okken", "KameIkkaku", "UltimateAizen", "cyan"},
+    {"ombry", "KameRenji", "UltraHagoromo", "gold"},
+    {"oskel", "KameShinji", "UltraOrochi", "green"},
+    {"pyrrax", "KameAizen", "UltraGenki", "gold"},
+    {"quenna", "KameAizen2", "UltimateSado", "rose"},
+    {"rivan", "Kameha", "UltraBeamVegeto", "cyan"},
+    {"ruskeld", "KameHashirama", "UltimateCifer", "green"},
+    {"sayelle", "KameIshida", "HitsugayaUltimate", "rose"},
+    {"seravelle", "SkillLighNight", "UltraHashirama", "green"},
+    {"solvaar", "Kameha", "UltraDS", "gold"},
+    {"tallowen", "Kameha", "UltraSasuke", "cyan"},
+    {"tembra", "KameIchigo", "UltraMinato", "rose"},
+    {"tiamora", "KameRukia", "UltraZeno", "gold"},
+    {"torvash", "KameHitsugaya", "UltraKakashi", "gold"},
+    {"ullamae", "KameByakuya", "UltraSanji", "gold"},
+    {"veska", "KameCifer", "UltraTruks", "rose"},
+    {"voltrane", "KameGrimmjow", "UltimateByakuya", "green"},
+    {"xanthra", "KameIkkaku", "UltimateIchigo", "rose"},
+    {"zephine", "KameRenji", "UltimateIkkaku", "cyan"},
 };
 
-/// A hero's template is the skill kind's own, under the hero's name.
-void RegisterAs(const std::string& name, const std::string& kind) {
-  engine::Templates::Register(name, [kind](engine::Engine& e) { return engine::Templates::Build(e, "Skill/" + kind); });
+// The energy pictures drawn in every hero colour; a skill's own ones are swapped for its hero's.
+constexpr std::string_view kTinted[] = {"effects/beam_body_", "effects/beam_head_", "effects/ki_ball_",
+                                        "effects/spark_"};
+
+std::string InColour(const std::string& sprite, const std::string& colour) {
+  for (std::string_view tinted : kTinted)
+    if (sprite.starts_with(tinted)) return std::string(tinted) + colour;
+  return sprite;
+}
+
+template <class Renderer>
+void Recolour(engine::Engine& e, Renderer& renderer, const std::string& colour) {
+  if (!renderer.sprite) return;
+  std::string wanted = InColour(renderer.sprite->name, colour);
+  if (wanted == renderer.sprite->name) return;
+  if (const engine::Sprite* sprite = e.resources().GetSprite(wanted)) renderer.sprite = sprite;
+}
+
+/// A hero's template is the skill kind's own, under the hero's name, its energy in the hero's colour.
+void RegisterAs(const std::string& name, const std::string& kind, const std::string& colour) {
+  engine::Templates::Register(name, [kind, colour](engine::Engine& e) {
+    auto tree = engine::Templates::Build(e, "Skill/" + kind);
+    if (!tree) return tree;
+    for (auto* picture : tree->GetAllInChildren<engine::SpriteRenderer>(true)) Recolour(e, *picture, colour);
+    for (auto* strip : tree->GetAllInChildren<engine::LineRenderer>(true)) Recolour(e, *strip, colour);
+    return tree;
+  });
 }
 
 const bool kRegistered = [] {
   for (const HeroSkills& h : kHeroSkills) {
-    RegisterAs(std::string("kiblast_") + h.hero, "KiBlast");
-    RegisterAs(std::string("beam_") + h.hero, h.beam);
-    RegisterAs(std::string("ultimate_") + h.hero, h.ultimate);
+    RegisterAs(std::string("kiblast_") + h.hero, h.kiBlast, h.colour);
+    RegisterAs(std::string("beam_") + h.hero, h.beam, h.colour);
+    RegisterAs(std::string("ultimate_") + h.hero, h.ultimate, h.colour);
   }
   return true;
 }();

@@ -125,6 +125,7 @@ std::unique_ptr<Node> BladeRain(engine::Engine& e) {
   for (int i = 0; i < 12; ++i) {
     Node& blade = root->CreateChild("blade");
     blade.position = {-530.f + 90.f * static_cast<float>(i), static_cast<float>((i * 37) % 140 - 90)};
+    blade.scale = {1.8f, 1.8f};  // each blade as long as a fighter's arm, so the storm reads at fighting distance
     Picture(e, blade, "blade");
   }
   Node& box = root->CreateChild("boxHit");

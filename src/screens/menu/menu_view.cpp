@@ -110,6 +110,11 @@ void MenuView::WalkedIn() {
   if (!data) return;
   OnRefreshItem();
   itemChanged_ = data->OnItemChange.Connect([this] { OnRefreshItem(); });
+  languageTexts_ = engine::LocalizationOf(engine()).OnLanguageChanged.Connect([this] {
+    OnRefreshItem();
+    ShowTeam();
+    CheckBattlePass();
+  });
   const bool giftTaken = data->isCollectDailyGift();
   if (visitCounter > kSaleEveryVisits || (!saleShownThisRun && giftTaken && GameManager::I().GetTotalLevel() >= 6))
     ShowSalePopup();
@@ -122,6 +127,7 @@ void MenuView::WalkedIn() {
 void MenuView::WalkedOut() {
   View::WalkedOut();
   itemChanged_.Disconnect();
+  languageTexts_.Disconnect();
   questsChanged_.Disconnect();
   StopRoutine(idles_);
 }

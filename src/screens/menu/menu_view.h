@@ -114,6 +114,7 @@ class MenuView final : public View {
   bool TutorialRunning() const;
 
   std::vector<engine::Connection> clicks_;
+  engine::Connection languageTexts_;  // the texts written with numbers follow the language too
   engine::Connection itemChanged_, questsChanged_;
   engine::RoutineId idles_{};
 };

@@ -21,8 +21,8 @@ namespace {
 constexpr const char* kRoundKeys[] = {"Tournament.Round", "Tournament.Quarter", "Tournament.Semi", "Tournament.Final"};
 constexpr int kSlots[] = {16, 8, 4, 2};
 // Where each round's column stands from the centre; the first half of a round's slots is on the left.
-constexpr float kColumnX[] = {560, 405, 250, 100};
-constexpr float kBracketHeight = 560;
+constexpr float kColumnX[] = {540, 400, 260, 120};
+constexpr float kBracketHeight = 450;
 constexpr const char* kSlotEmpty = "ui/card_panel";
 constexpr const char* kSlotFilled = "ui/card_B";
 constexpr const char* kSlotLocked = "ui/panel_well";
@@ -60,7 +60,7 @@ void TounamentNode::OnShowUnlocked(const TournamentNodeData& data, const std::st
 void TounamentView::Bind() {
   if (!layout) return;
   iconWiner = layout->Bind<engine::Image>("iconWiner");
-  btnPlay = layout->BindNode("btnPlay");
+  btnPlay = layout->BindNode("btnPlayMatch");
   btnRestart = layout->BindNode("btnRestart");
   objBlock = layout->BindNode("objBlock");
   objWin = layout->BindNode("objWin");
@@ -70,9 +70,8 @@ void TounamentView::Bind() {
   txtValueGem = layout->Bind<engine::Text>("txtValueGem");
   txtTournamentTicket = layout->Bind<engine::Text>("txtTournamentTicket");
   imgGemReward = layout->BindNode("imgGemReward");
-  BuildBracket();
   modes::OnButton(
-      *layout, "btnPlay", [this] { OnPlay(); }, clicks_);
+      *layout, "btnPlayMatch", [this] { OnPlay(); }, clicks_);
   modes::OnButton(
       *layout, "btnRestart", [this] { OnRestart(); }, clicks_);
   modes::OnButton(
@@ -87,10 +86,11 @@ void TounamentView::Bind() {
       *layout, "btnBack", [this] { OnBack(); }, clicks_);
 }
 
-/// The slots are made from one template, placed column by column, half of each round on either side.
+/// The slots are made from one template, placed column by column, half of each round on either side. A template
+/// is built outside any scene, so they are made at the first showing.
 void TounamentView::BuildBracket() {
-  engine::Node* bracket = layout->BindNode("bracket");
-  if (!bracket) return;
+  engine::Node* bracket = layout->FindNode("bracket");
+  if (!bracket || !tounaments.empty()) return;
   for (int round = 0; round < 4; ++round) {
     tounaments.emplace_back();
     int half = kSlots[round] / 2;
@@ -115,6 +115,7 @@ void TounamentView::BuildBracket() {
 
 void TounamentView::Setup(const ViewParams* params) {
   View::Setup(params);
+  BuildBracket();
   objWin->SetActive(false);
   ShowHelp(false);
   if (ThisPlatform::IsTablet()) {

@@ -36,18 +36,26 @@ void FLBItem::BindRow() {
   txtScore = modes::ChildOf<engine::Text>(row, "rowScore");
 }
 
-void FLBItem::Show(const PlayerInfo& playerInfo, int stt) {
+void FLBItem::ShowPosition(int stt) {
   bool podium = stt >= 1 && stt <= 3;
   if (sttBg) {
     sttBg->node().SetActive(podium);
     if (podium) sttBg->SetSprite(kBadges[stt - 1]);
   }
   if (bg) bg->SetSprite(podium ? kRowBackgrounds[stt - 1] : kRowPlain);
+}
+
+void FLBItem::Show(const PlayerInfo& playerInfo, int stt) {
+  ShowLight(playerInfo, stt);
   ShowSprite(flag.get(), modes::FlagSprite(playerInfo.code));
+  ShowSprite(imgIcon.get(), modes::FighterPortrait(playerInfo.iconId));
+}
+
+void FLBItem::ShowLight(const PlayerInfo& playerInfo, int stt) {
+  ShowPosition(stt);
   if (txtStt) txtStt->Set(std::to_string(stt));
   if (txtScore) txtScore->Set(std::to_string(playerInfo.score));
   modes::SetPlain(txtName.get(), playerInfo.name);
-  ShowSprite(imgIcon.get(), modes::FighterPortrait(playerInfo.iconId));
 }
 
 void PVPPlayerInfo::BindFrom(engine::Node& root, const std::string& prefix) {

@@ -22,6 +22,11 @@ class FLBItem final : public engine::Component {
   /// Takes its widgets from the row's own nodes.
   void BindRow();
   void Show(const PlayerInfo& playerInfo, int stt);
+  /// Only the badge, the background and the texts: the list tests need no flags or avatars.
+  void ShowLight(const PlayerInfo& playerInfo, int stt);
+
+ private:
+  void ShowPosition(int stt);
 };
 
 /// The widgets that show one ladder entry: the player's panel in the lobby, the two sides of the search.

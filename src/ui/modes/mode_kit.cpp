@@ -54,10 +54,18 @@ void Tell(const std::string& message) {
   DialogManager::Show(DialogIndex::MessageWithOptionDialog, params);
 }
 
+std::string Shortened(const std::string& name, size_t most) {
+  std::vector<size_t> starts;  // where each letter begins; a letter may take several bytes
+  for (size_t at = 0; at < name.size(); ++at)
+    if ((static_cast<unsigned char>(name[at]) & 0xC0) != 0x80) starts.push_back(at);
+  if (most == 0 || starts.size() <= most) return name;
+  return name.substr(0, starts[most - 1]) + "…";
+}
+
 void SetPlain(engine::Text* text, const std::string& value) {
   if (!text) return;
   text->format.markup = false;
-  text->Set(value);
+  text->Set(Shortened(value, kShownNameLetters));
 }
 
 void OnButton(engine::Layout& layout, const std::string& name, std::function<void()> action,

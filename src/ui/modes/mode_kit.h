@@ -33,7 +33,11 @@ void WarnFeature(int level, const std::string& featureName);
 /// A message with one option that only closes it.
 void Tell(const std::string& message);
 
-/// Names, the player's above all, are shown as typed: never read as markup.
+/// The most letters of a name that a panel shows; a longer one ends in an ellipsis there, and is kept whole.
+inline constexpr size_t kShownNameLetters = 22;
+/// At most `most` letters (not bytes) of a name, the last of them an ellipsis when it was longer.
+std::string Shortened(const std::string& name, size_t most);
+/// Names, the player's above all, are shown as typed: never read as markup, and cut short only on screen.
 void SetPlain(engine::Text* text, const std::string& value);
 
 /// Connects a layout button; a missing one is left out quietly (some layouts omit a button).

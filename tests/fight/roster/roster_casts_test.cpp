@@ -117,6 +117,7 @@ struct RosterCasts : FightFixture {
     auto& caster = *made->Get<BaseCharacter>();
     made->position = {x, 150};
     caster.Bind(context);
+    caster.SetTraining(false);
     caster.animator->Bind(&view);
     caster.moveHandler->mapInfo = arena;
     caster.SetOpponent(&victim);
@@ -236,6 +237,26 @@ TEST_F(RosterCasts, EveryHeroCastsEachSkillAsTheComputerFromEitherWall) {
         ExpectLanded(victim, cast.cast);
         Dispose(caster, victim);
       }
+}
+
+// The battle's fighters are struck by skills through their bodies: a ki blast of the human's lands on the computer.
+TEST_F(RosterCasts, ABattleFightersBodyIsWhatSkillsStrike) {
+  Victim& standIn = MakeVictim(900, false);
+  auto& human = static_cast<PlayerControl&>(MakeCaster(-200, standIn, {0}, true));
+  BaseCharacter& computer = MakeCaster(100, standIn, {23}, false);
+  human.SetOpponent(&computer);
+  computer.SetOpponent(&human);
+  auto* area = computer.node().Find("BODY")->Get<HitboxArea>();
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->parent(), &computer);
+  int hp = computer.HP();
+  human.KI(human.MaxKI());
+  computer.node().Get<AIControl>()->StopAllRoutines();
+  engine.input().KeyDown(Key::K);
+  engine.Step();
+  engine.input().KeyUp(Key::K);
+  Steps(60);
+  EXPECT_LT(computer.HP(), hp);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include <set>
+
 #include "engine/templates/effect_pool.h"
 #include "engine/templates/templates.h"
+#include "engine/world/line_renderer.h"
+#include "engine/world/sprite_renderer.h"
 #include "fight/skills/kameha.h"
 #include "fight/skills/skill_pool_launcher.h"
 #include "skill_fixture.h"
@@ -73,6 +77,36 @@ TEST_F(SkillTemplatesTest, LauncherStartsPushesAndTakesBack) {
     EXPECT_EQ(launcher.Find(id), nullptr);
     EXPECT_EQ(launcher.StartSkill("Skill/NoSuchSkill", *human, at, {1, 0}), 0);
   }
+}
+
+// A hero's ki blast and beam glow in its own colour family, whatever colour the skill kind is drawn in.
+TEST_F(SkillTemplatesTest, AHerosSkillsGlowInItsOwnColour) {
+  std::string sprites = "{";
+  for (const char* name : {"ki_ball_cyan", "ki_ball_rose", "beam_head_violet", "beam_head_green", "beam_body_cyan",
+                           "beam_body_gold", "beam_head_cyan", "beam_head_gold"})
+    sprites += std::string(sprites.size() > 1 ? "," : "") + "\"" + name +
+               R"(":{"page":0,"x":0,"y":0,"w":4,"h":4,"size":[4,4]})";
+  assets.WriteAtlas("effects", 16, 16, sprites + "}");
+  const struct {
+    const char* skill;
+    const char* picture;
+  } cases[] = {{"kiblast_sayelle", "effects/ki_ball_rose"},
+               {"kiblast_rivan", "effects/ki_ball_cyan"},
+               {"beam_gorrum", "effects/beam_head_green"},   // its kind is drawn in violet
+               {"beam_solvaar", "effects/beam_head_gold"}};  // its kind is drawn in cyan
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.skill);
+    auto tree = engine::Templates::Build(engine, c.skill);
+    ASSERT_NE(tree, nullptr);
+    std::set<std::string> shown;
+    for (auto* picture : tree->GetAllInChildren<engine::SpriteRenderer>(true))
+      if (picture->sprite) shown.insert(picture->sprite->name);
+    EXPECT_TRUE(shown.contains(c.picture));
+  }
+  auto beam = engine::Templates::Build(engine, "beam_solvaar");
+  auto* strip = beam->GetInChildren<engine::LineRenderer>(true);
+  ASSERT_TRUE(strip && strip->sprite);
+  EXPECT_EQ(strip->sprite->name, "effects/beam_body_gold");
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/canvas/text.h"
+#include "engine/core/signal.h"
+#include "ui/heroes/hero_cells.h"
+#include "ui/heroes/hero_ui_manager.h"
+#include "ui/views/view.h"
+
+namespace skyrend {
+
+/// What the story, arcade and versus set-up screens share: a list of hero cells (the unlocked ones first), the hero
+/// standing beside it, the difficulty chooser with its reward, the coin balance and the start.
+class HeroSetupView : public View {
+ public:
+  std::vector<engine::Ref<CharacterItem>> fighterList;
+  engine::Ref<HeroUIManager> P1Image;
+  engine::Ref<engine::Node> objSelectMode;
+  engine::Ref<engine::Text> txtMode, txtReward, txtNameP1, LBL_ZENIE, txtTitleMode;
+  int currentIndex = 0;
+  int currentDifficult = 0;
+  bool isShowSelectDif = false;
+
+  void Bind() override;
+  void Setup(const ViewParams* params) override;
+  bool PreWalkIn() override;
+  void WalkedOut() override;
+
+  virtual void OnChooseFighter(int i);
+  void OnChangeDifficult();
+  virtual void OnSelectDifficult(int dif);
+  void OnShowReward();
+  virtual void StartGame() = 0;
+
+ protected:
+  /// What a locked hero's cell says, and where its option leads.
+  virtual std::string LockedMessage(int hero) const = 0;
+  virtual std::string LockedOption() const = 0;
+  void ShowDifficulty();
+  void ChooseLast();
+  static const char* DifficultyName(int dif);
+  std::vector<engine::Connection> clicks_;
+
+ private:
+  void MakeCells();
+  void RefreshCells();
+  void OnCell(int hero);
+  engine::Connection itemChanged_;
+  std::vector<engine::Connection> cellClicks_;
+};
+
+/// A set-up screen for one level of the story: the player's hero beside the level's opponent, a difficulty chooser
+/// that names what must be won first, and the pre-battle dialog.
+class StoryModeView final : public HeroSetupView {
+ public:
+  engine::Ref<engine::Image> P2Image;
+  engine::Ref<engine::Text> txtNameP2, txtLevel;
+  std::vector<engine::Ref<engine::Text>> txtDifs;
+
+  void Bind() override;
+  void WalkedIn() override;
+  void OnBack() override;
+  void OnSelectDifficult(int dif) override;
+  void StartGame() override;
+
+ protected:
+  std::string LockedMessage(int hero) const override;
+  std::string LockedOption() const override;
+
+ private:
+  bool Unlocked(int dif) const;
+};
+
+/// The arcade, survival and training set-up: one hero, a difficulty, the fight.
+class ArcadeView final : public HeroSetupView {
+ public:
+  void WalkedIn() override;
+  void OnBack() override;
+  void StartGame() override;
+
+ protected:
+  std::string LockedMessage(int hero) const override;
+  std::string LockedOption() const override;
+};
+
+/// The versus and training set-up in two confirmations, player 1 then player 2, with a stage picker.
+class VersusView final : public HeroSetupView {
+ public:
+  bool p1Choose = true, p2Choose = false;
+  engine::Ref<engine::Text> stageName, txtSelectP1, txtSelectP2;
+  engine::Ref<engine::Node> btnStart;
+
+  void Bind() override;
+  void WalkedIn() override;
+  void OnBack() override;
+  void OnChangeStage();
+  void OnP1ChooseDone();
+  void OnP2ChooseDone();
+  void StartGame() override;
+
+ protected:
+  std::string LockedMessage(int hero) const override;
+  std::string LockedOption() const override;
+
+ private:
+  void ResetToPlayer1();
+  void ShowStage();
+};
+
+}  // namespace skyrend
