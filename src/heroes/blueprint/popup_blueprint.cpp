@@ -72,8 +72,7 @@ engine::Routine PopupBlueprint::ShowReward(int card) {
   }
   if (CharacterInfo* hero = HeroInfo(item.id)) {
     const HeroDataRecord& record = hero->heroDataRecord;
-    if (imgRewardIcon) ShowPortrait(*imgRewardIcon, record);
-    if (imgRewardIcon) imgRewardIcon->SetGrey(false);
+    if (imgRewardIcon) ShowPortrait(*imgRewardIcon, record, true);
     if (imgRewardCardBg) imgRewardCardBg->SetSprite(RankCard(record.getRank()));
     if (imgRewardRank) imgRewardRank->SetSprite(RankIcon(record.getRank()));
   }

@@ -53,7 +53,7 @@ void CardConvert::OnShowData(int hero) {
   if (imgRank) imgRank->SetSprite(RankIcon(info->heroDataRecord.getRank()));
   if (txt_progress) txt_progress->Set("x1");
   if (imgBG) imgBG->SetSprite(RankCard(info->heroDataRecord.getRank()));
-  if (imgAvatar) ShowPortrait(*imgAvatar, info->heroDataRecord);
+  if (imgAvatar) ShowPortrait(*imgAvatar, info->heroDataRecord, true);
   if (txtName) txtName->Set(info->heroDataRecord.name);
 }
 
@@ -88,7 +88,7 @@ void ConvertHeroCell::OnShow(int id) {
   ShowBar(img_progressFragment.get(), txt_progress.get(), DataManager::I().GetFragment(id), record.ValueStoneRequire());
   if (txtName) txtName->Set(record.name);
   if (imgBackground) imgBackground->SetSprite(RankCard(record.getRank()));
-  if (imgAvatar) ShowPortrait(*imgAvatar, record);
+  if (imgAvatar) ShowPortrait(*imgAvatar, record, true);
 }
 
 void ConvertHeroCell::OnSelectedCard(bool selected) {

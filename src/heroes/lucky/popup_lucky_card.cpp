@@ -126,7 +126,7 @@ void PopupLuckyCard::OnRefreshUI(int i) {
     card.imgBackground->SetSprite(hero && revealed ? RankCard(hero->heroDataRecord.getRank())
                                                    : std::string("ui/lucky_back"));
   if (card.imgIcon && hero) {
-    ShowPortrait(*card.imgIcon, hero->heroDataRecord);
+    ShowPortrait(*card.imgIcon, hero->heroDataRecord, true);
     card.imgIcon->SetGrey(prize.state == STATE::UNLOCKED_2);
   }
   if (card.txtValue) card.txtValue->Set("x" + std::to_string(prize.value));
