@@ -149,6 +149,47 @@ TEST_F(Campaign, ShortOfTagsThePlayButtonSpendsNothingAndTheDialogStays) {
   EXPECT_EQ(DialogManager::I().dialogStack.front().get(), dialog);
 }
 
+TEST_F(Campaign, BossFightsCostATicketAndNeedOneTournamentFightsSpendOneIfThereIsOne) {
+  const struct {
+    GameMode mode;
+    int tickets, left;
+    bool starts;
+  } cases[] = {
+      {GameMode::BOSSMODE, 2, 1, true},
+      {GameMode::BOSSMODE, 0, 0, false},
+      {GameMode::TOURNAMENT, 1, 0, true},
+      {GameMode::TOURNAMENT, 0, 0, true},
+  };
+  for (auto c : cases) {
+    match().gameMode = c.mode;
+    const bool boss = c.mode == GameMode::BOSSMODE;
+    boss ? data().BossModeTicket(c.tickets) : data().TournamentTicket(c.tickets);
+    const int livesBefore = lives().LifeCurrent();
+    DialogManager::Show(DialogIndex::BoosterDialog);
+    Seconds(0.5);
+    auto* dialog = Top<BoosterDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->togleMode[0]->node().activeSelf());  // no difficulty outside the campaign
+    dialog->OnNext();
+    Seconds(0.5);
+    EXPECT_EQ(boss ? data().BossModeTicket() : data().TournamentTicket(), c.left) << c.tickets;
+    EXPECT_EQ(Top<BoosterDialog>() == nullptr, c.starts) << c.tickets;
+    EXPECT_EQ(lives().LifeCurrent(), livesBefore);
+    if (!c.starts) DialogManager::Hide(*dialog);
+    Seconds(0.5);
+  }
+}
+
+TEST_F(Campaign, TheFinalRoundIsNamedInCapitals) {
+  match().gameMode = GameMode::TOURNAMENT;
+  data().tournamentData.roundCurrent = 3;
+  DialogManager::Show(DialogIndex::BoosterDialog);
+  Seconds(0.5);
+  auto* dialog = Top<BoosterDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->txtLevel->text, "FINAL");
+}
+
 TEST_F(Campaign, ABoosterBoughtOnTheWayKeepsTheChosenDifficultyAndIsPaidOnce) {
   engine.store().SetInt("campaign.complete.level.0.dif.0.map0", 1);
   data().AddDiamond(60, "cheat");
@@ -239,6 +280,22 @@ TEST_F(Campaign, TheVersusScreenLeavesForTheBattleThreeAndAHalfSecondsInAndAnnou
   EXPECT_FALSE(view->entered());
   Seconds(0.3);
   EXPECT_TRUE(view->entered());
+}
+
+TEST_F(Campaign, APvpFightShowsOneFighterASideAndNoBossEvenOnTheLastLevel) {
+  match().gameMode = GameMode::PVP;
+  match().LevelSelected(14);
+  match().player2(1);
+  ViewManager::SwitchView(ViewIndex::PrepareFightView);
+  Steps(2);
+  auto* view = dynamic_cast<PrepareFightView*>(ViewManager::CurrentView());
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->isBoss);
+  EXPECT_TRUE(view->objVS->activeSelf());
+  for (const char* slot : {"heroSlot1", "heroSlot2", "foeSlot1", "foeSlot2"})
+    EXPECT_FALSE(view->layout->FindNode(slot)->activeSelf()) << slot;
+  EXPECT_TRUE(view->layout->FindNode("foeSlot0")->activeSelf());
+  match().gameMode = GameMode::VERSUS;
 }
 
 }  // namespace

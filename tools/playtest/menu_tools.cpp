@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kSettleSteps = 40;
 constexpr int kPopupSteps = 240;
+constexpr int kViewSteps = 120;  // screens slide their parts in after the switch
 constexpr double kStrandedSeconds = 3;
 
 Json Run(Game& game, const std::string& command, std::vector<std::string> words = {}) {
@@ -172,13 +173,14 @@ void CloseDialogs(Game& game) {
   }
 }
 
-/// Shows one template the way `show` does; a popup that `show` does not know is built under the menus' root.
+/// Shows one template the way `show` does; one that `show` does not know is built under the menus' root.
 engine::Node* Open(Game& game, const std::string& kind, const std::string& name) {
   try {
     Run(game, "show", {name});
     return nullptr;
-  } catch (const CommandError&) {
-    if (kind != "ui/Popup") throw;
+  } catch (const CommandError& error) {
+    // A template outside the screen and dialog tables is built as it is; one they know but cannot show is a fault.
+    if (kind != "ui/Popup" && std::string(error.what()).find("no screen, dialog or popup") == std::string::npos) throw;
   }
   engine::Node* popup = engine::Instantiate(kind + "/" + name, skyrend::UIRoot::Of(game.engine()).node());
   game.Steps(kSettleSteps);
@@ -200,6 +202,7 @@ struct GalleryRun {
       return;
     }
     if (kind == "ui/Popup") game.Steps(kPopupSteps);  // result popups count their rewards up before they settle
+    if (kind == "ui/View") game.Steps(kViewSteps);
     Picture picture = Take(game, name);
     const std::filesystem::path file = out / (name + ".png");
     stbi_write_png(file.c_str(), picture.width, picture.height, 4, picture.pixels.data(), picture.width * 4);

@@ -136,8 +136,12 @@ int Modes(const std::vector<std::string>& args) {
       Verdict verdict = PlayOne(mode, static_cast<uint64_t>(seed), seconds);
       bool passed = Passed(mode, verdict);
       failed += passed ? 0 : 1;
-      Json line{{"mode", mode},         {"seed", seed},         {"result", verdict.result},
-                {"seconds", verdict.seconds}, {"passed", passed}, {"faults", verdict.faults}};
+      Json line{{"mode", mode},
+                {"seed", seed},
+                {"result", verdict.result},
+                {"seconds", verdict.seconds},
+                {"passed", passed},
+                {"faults", verdict.faults}};
       std::printf("%s\n", line.dump().c_str());
       std::fflush(stdout);
     }

@@ -64,15 +64,62 @@ def clouds(c, rnd):
 
 def far_land(c, rnd):
     body, lit = c['land']
-    s = ''
-    for i in range(9):
-        x = i * W / 8 + rnd.uniform(-60, 60)
-        s += mesa(x, 720, rnd.uniform(70, 150), rnd.uniform(90, 230), body, lit, 50 + i)
+    s = FAR.get(c['extra'], mesas)(body, lit, rnd)
     s += haze(W, 560, 730, c['sky'][-1], .75)
     for i, (x, y, k) in enumerate(((230, 250, .8), (1500, 210, .7), (760, 160, .45), (1210, 330, .5))):
         extra = pagoda(lit, body) if c['extra'] in ('pagodas', 'ruins') and i < 2 else ''
         s += island(x, y, k, body, lit, mix(lit, WHITE, .3), extra)
     return s
+
+
+def mesas(body, lit, rnd):
+    return ''.join(mesa(i * W / 8 + rnd.uniform(-60, 60), 720, rnd.uniform(70, 150), rnd.uniform(90, 230), body, lit, 50 + i)
+                   for i in range(9))
+
+
+def hills(body, lit, rnd):
+    """Rolling grass downs, one ridge behind the other."""
+    s = ''
+    for row, (y, k) in enumerate(((600, .55), (650, .8), (700, 1))):
+        pts = [(x, y - rnd.uniform(20, 90) * k) for x in range(-100, W + 200, 180)]
+        d = f'M-100,{H} ' + ' '.join(f'Q{x - 90:.0f},{py - 30:.0f} {x:.0f},{py:.0f}' for x, py in pts) + f' L{W + 200},{H}Z'
+        s += fill(d, mix(body, lit, .3 * (2 - row)))
+    return s
+
+
+def stacks(body, lit, rnd):
+    """Sea stacks standing out of a calm bay."""
+    s = ''
+    for i in range(8):
+        x, w, h = i * 230 + rnd.uniform(-40, 40), rnd.uniform(40, 80), rnd.uniform(120, 260)
+        s += fill(poly([(x - w, 740), (x - w * .7, 740 - h), (x + w * .6, 740 - h * .95), (x + w, 740)]), body)
+        s += fill(poly([(x + w * .1, 740 - h * .97), (x + w * .6, 740 - h * .95), (x + w, 740), (x + w * .4, 740)]), lit, .6)
+    return s
+
+
+def cones(body, lit, rnd):
+    """Volcanic cones, each smoking a little."""
+    s = ''
+    for i in range(6):
+        x, w, h = i * 320 + rnd.uniform(-50, 50), rnd.uniform(180, 260), rnd.uniform(180, 300)
+        s += fill(poly([(x - w, 740), (x - 30, 740 - h), (x + 30, 740 - h), (x + w, 740)]), body)
+        s += fill(poly([(x, 740 - h), (x + 30, 740 - h), (x + w, 740), (x + w * .35, 740)]), lit, .5)
+        s += fade(.35, cloud(x, 740 - h - 30, 160, '#c8a0a0', '#6a3a4a', i))
+    return s
+
+
+def cliffs(body, lit, rnd):
+    """Quarry walls cut in steps, with the moon's light on their faces."""
+    s = ''
+    for i in range(7):
+        x0, w, h = i * 270 - 60 + rnd.uniform(-30, 30), rnd.uniform(220, 300), rnd.uniform(160, 280)
+        steps = [(x0, 740), (x0, 740 - h), (x0 + w * .3, 740 - h), (x0 + w * .3, 740 - h * .7), (x0 + w * .65, 740 - h * .7),
+                 (x0 + w * .65, 740 - h * .45), (x0 + w, 740 - h * .45), (x0 + w, 740)]
+        s += fill(poly(steps), body) + fill(box(x0, 740 - h, w * .3, 8), lit) + fill(box(x0 + w * .3, 740 - h * .7, w * .35, 8), lit)
+    return s
+
+
+FAR = {'grass': hills, 'sea': stacks, 'spires': cones, 'moon': cliffs, 'trees': hills, 'crystals': stacks}
 
 
 def floor(c, rnd):

@@ -36,10 +36,11 @@ def boss_node():
 
 
 def target_ring():
-    ring = fill(oval(85, 85, 80) + ' ' + oval(85, 85, 62), grad((0, '#fff4a0', 1), (1, GOLD, 1), radial=True))
-    return blur(4, fade(.55, fill(oval(85, 85, 78), grad((0, GOLD, 0), (.7, GOLD, .5), (1, GOLD, 0), radial=True)))) + \
-        f'<path d="{oval(85, 85, 76)} {oval(85, 85, 66)}" fill-rule="evenodd" fill="{GOLD}" stroke="{INK}" stroke-width="3"/>' + \
-        ''.join(fill(oval(*polar(71, a, 85, 85), 4), WHITE) for a in range(0, 360, 45)) + ring[:0]
+    """A gold ring with studs and a soft halo outside it; its middle stays clear for the level it circles."""
+    halo = f'<path d="{oval(85, 85, 84)} {oval(85, 85, 70)}" fill-rule="evenodd" fill="{GOLD}" fill-opacity=".35"/>'
+    ring = f'<path d="{oval(85, 85, 76)} {oval(85, 85, 66)}" fill-rule="evenodd" fill="{GOLD}" stroke="{INK}" stroke-width="3"/>'
+    studs = ''.join(fill(oval(*polar(71, a, 85, 85), 4), WHITE) for a in range(0, 360, 45))
+    return blur(3, halo) + ring + studs
 
 
 def target_arrow():

@@ -11,9 +11,7 @@
 #include "core/profile/current_user.h"
 #include "core/services/analytics_manager.h"
 #include "core/tables/config_data_manager.h"
-#include "engine/canvas/canvas.h"
 #include "engine/canvas/clip_animation.h"
-#include "engine/canvas/rect_transform.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
 #include "engine/templates/templates.h"
@@ -23,7 +21,6 @@
 #include "ui/dialogs/booster_dialog_params.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_params.h"
-#include "ui/tutorial/tutorial_view1.h"
 #include "ui/views/game_data.h"
 #include "ui/views/layout_template.h"
 
@@ -35,7 +32,6 @@ constexpr const char* kPlacement = "PopupLose";
 constexpr int kLossesBeforeSale = 3;
 constexpr int kSaleAfterLevel = 5;
 constexpr int kTalentsOpenAt = 5;
-constexpr float kHintGap = 16;  // the message stands this far above the lifted button
 
 }  // namespace
 
@@ -48,7 +44,7 @@ void PopupLose::Bind() {
                            {&btnTalents, "btnTalents"}})
     *ref = layout->BindNode(name);
   imgTalent = layout->Bind<engine::Image>("imgTalent");
-  BindTutorial();
+  upgradeHint_.Bind(*layout, "tutorialView", kUpgradeTutorialKey, btnUpgrade.get());
   balances_.Bind(*layout);
   const std::pair<const char*, void (PopupLose::*)()> buttons[] = {
       {"btnHome", &PopupLose::OnHome},       {"btnReplay", &PopupLose::OnReplay},
@@ -61,40 +57,6 @@ void PopupLose::Bind() {
 
 // The balances the rewards fly to, kept up to date while the screen is shown; their buttons open the shop's packs.
 void PopupLose::ShowBalances() { balances_.Show(engine()); }
-
-// The guided hint over the upgrade button: it lifts the button above a dim, with a message and a pointer, while its
-// stored flag is armed.
-void PopupLose::BindTutorial() {
-  engine::Node* overlay = layout->FindNode("tutorialView");
-  if (!overlay || !btnUpgrade) return;
-  tutorialView = &overlay->Add<TutorialView1>();
-  tutorialView->viewname = kUpgradeTutorialKey;
-  tutorialView->tfParent = overlay;
-  tutorialView->tfShowTuts = {btnUpgrade};
-  tutorialView->objMessages = {layout->FindNode("tutorialMessage")};
-  tutorialView->tfhands = {layout->FindNode("tutorialHand")};
-  tutorialView->isHandChild = true;
-  tutorialView->timeDelay = {0.6f};
-  tutorialView->RecordPlaces();
-}
-
-// The hint lifts the button out of its row onto the dim: it stays where the player saw it, with the message above.
-void PopupLose::KeepLiftedInPlace() {
-  engine::Node* overlay = tutorialView ? &tutorialView->node() : nullptr;
-  if (!overlay || !btnUpgrade || btnUpgrade->parent() != overlay) return;
-  auto* rect = btnUpgrade->Get<engine::RectTransform>();
-  rect->anchorMin = rect->anchorMax = {0, 0};
-  rect->anchoredPosition = {upgradeSpot_.x + upgradeSpot_.w * rect->pivot.x,
-                            upgradeSpot_.y + upgradeSpot_.h * rect->pivot.y};
-  if (engine::Node* message = layout->FindNode("tutorialMessage")) {
-    auto* box = message->Get<engine::RectTransform>();
-    box->anchorMin = box->anchorMax = {0, 0};
-    box->pivot = {0.5f, 1};
-    box->anchoredPosition = {upgradeSpot_.x + upgradeSpot_.w / 2, upgradeSpot_.y - kHintGap};
-  }
-}
-
-bool PopupLose::TutorialRunning() const { return tutorialView && tutorialView->isTutorialRunning; }
 
 InGameManager* PopupLose::Battle() const { return results::Battle(engine()); }
 
@@ -112,11 +74,7 @@ void PopupLose::Show() {
     noteUpgrade->SetActive(CanStrengthenAHero(Foundation::I().heroes(), ConfigDataManager::I().HeroPrices(),
                                               DataManager::I(), match.GetTotalLevel()));
   ShowWhatIsThere();
-  if (tutorialView && btnUpgrade && btnUpgrade->activeSelf()) {
-    engine::CanvasOf(engine()).Refresh();
-    upgradeSpot_ = btnUpgrade->Get<engine::RectTransform>()->worldRect();
-    tutorialView->OnShow();
-  }
+  upgradeHint_.Show(engine());
   if (InGameManager* battle = Battle()) battle->isFighting(false);
   if (AnalyticsManager* analytics = AnalyticsManager::instance())
     analytics->winrate(match.selection.level, match.selection.map, false, match.dif());
@@ -151,7 +109,8 @@ void PopupLose::OfferSale() {
   const int losses = store.GetInt(kLossCounterKey, 0) + 1;
   store.SetInt(kLossCounterKey, losses);
   GameManager& match = GameManager::I();
-  if (losses <= kLossesBeforeSale || match.isTutorial || TutorialRunning() || match.GetTotalLevel() <= kSaleAfterLevel)
+  if (losses <= kLossesBeforeSale || match.isTutorial || upgradeHint_.Running() ||
+      match.GetTotalLevel() <= kSaleAfterLevel)
     return;
   store.SetInt(kLossCounterKey, 0);
   const DialogIndex sale = SaleOfferDialog(match.RandomSalePack());
@@ -170,12 +129,12 @@ void PopupLose::ShowWhatIsThere() {
 // Back moves the guided hint on, else closes an open dialog (which the battle's own Back handling does), else leads
 // home.
 void PopupLose::Update() {
-  KeepLiftedInPlace();
+  upgradeHint_.Follow();
   BaseDialog* dialog = DialogManager::CurrentDialog();
   const bool dialogOpen = dialog && dialog->isShow;
   if (engine().input().WasBackPressed() && !dialogOpen && !dialogWasOpen_) {
-    if (TutorialRunning())
-      tutorialView->OnNextTutorial.Emit();
+    if (upgradeHint_.Running())
+      upgradeHint_.Next();
     else
       OnHome();
   }
@@ -193,7 +152,7 @@ void PopupLose::OnHome() { LeaveTo(static_cast<int>(ViewIndex::MenuView)); }
 void PopupLose::OnSpin() { LeaveTo(static_cast<int>(ViewIndex::CasinoView)); }
 
 void PopupLose::OnUpgrade() {
-  if (TutorialRunning()) tutorialView->OnTutorialComplete();
+  upgradeHint_.Complete();
   LeaveTo(static_cast<int>(ViewIndex::ShopView));
 }
 

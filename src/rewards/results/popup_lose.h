@@ -6,13 +6,13 @@
 #include "engine/canvas/layout.h"
 #include "engine/canvas/selectable.h"
 #include "engine/core/signal.h"
+#include "rewards/results/guided_hint.h"
 #include "rewards/results/result_balances.h"
 #include "ui/dialogs/overlays.h"
 
 namespace skyrend {
 
 class InGameManager;
-class TutorialView1;
 
 /// The result of a lost campaign or boss fight. It pays nothing: it points the player at ways to grow stronger
 /// (heroes, the lucky wheel, fragment conversion, talents, the shop), offers a sale every fourth loss, and leads home
@@ -40,9 +40,6 @@ class PopupLose final : public ShownPopup {
 
  private:
   void ArmUpgradeTutorial();
-  void BindTutorial();
-  bool TutorialRunning() const;
-  void KeepLiftedInPlace();
   void OfferSale();
   void ShowWhatIsThere();
   void LeaveTo(int viewIndex);
@@ -51,11 +48,10 @@ class PopupLose final : public ShownPopup {
 
   engine::Ref<engine::Node> noteSpin, noteUpgrade, btnSpin, btnUpgrade, btnConvert, btnTalents;
   engine::Ref<engine::Image> imgTalent;
-  TutorialView1* tutorialView = nullptr;
+  GuidedHint upgradeHint_;
   ResultBalances balances_;
   std::vector<engine::Connection> connections_;
   bool dialogWasOpen_ = false;
-  engine::Rect upgradeSpot_{};
 };
 
 }  // namespace skyrend

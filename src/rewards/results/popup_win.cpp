@@ -41,6 +41,7 @@ constexpr float kCountSeconds = 0.8f;
 constexpr float kTabletPanelScale = 0.8f, kTabletButtonScale = 0.9f;
 constexpr const char* kWinCounterKey = "popupwin.counter";
 constexpr float kFigureScale = 1.3f;
+constexpr double kEndSeconds = 0.5;  // the length of the clip that brings the way on in
 
 bool IsRatingLevel(int level) { return level == 4 || level == 9 || level == 14; }
 
@@ -74,6 +75,7 @@ void PopupWin::Bind() {
   btnNoThank = layout->Bind<engine::Button>("btnNoThank");
   anim = layout->Bind<engine::ClipAnimation>("win");
   balances_.Bind(*layout);
+  gamePlayHint_.Bind(*layout, "tutorialGamePlay", "TutorialGamePlay", layout->FindNode("btnHome"));
   const std::pair<const char*, void (PopupWin::*)()> buttons[] = {
       {"btnX2", &PopupWin::OnX2},           {"btnNoThank", &PopupWin::OnNoThank}, {"btnHome", &PopupWin::OnHome},
       {"btnUpgrade", &PopupWin::OnUpgrade}, {"btnReplay", &PopupWin::OnReplay},   {"btnNext", &PopupWin::OnNext}};
@@ -320,18 +322,26 @@ void PopupWin::OnEventUpStarReward() { StartRoutine(IEUpStarReward()); }
 engine::Routine PopupWin::IEUpStarReward() {
   co_await engine::NextFrame();
   engine::SettingsStore& store = engine().store();
-  if (GameManager::I().isTutorial) store.SetInt("TutorialGamePlay", 1);
+  const bool tutorial = GameManager::I().isTutorial;
+  if (tutorial) store.SetInt("TutorialGamePlay", 1);
   Claim();
   const int counted = store.GetInt(kWinCounterKey, 0) + 1;
   store.SetInt(kWinCounterKey, counted);
   ShowActions(true);
   if (anim) anim->Play("End");
+  if (tutorial) StartRoutine(ShowGamePlayHint());
   GameManager& match = GameManager::I();
   if (isFirstWin && match.dif() == 0 && match.GetTotalLevel() == kTalentHintLevel) {
     store.SetInt("GoTalent", 1);
     store.SetInt("MenuGoTalent", 1);
   }
   FollowUp(counted);
+}
+
+// The first-run fight is won: the hint points the new player home, once the buttons have come in.
+engine::Routine PopupWin::ShowGamePlayHint() {
+  co_await engine::RealSeconds(kEndSeconds);
+  gamePlayHint_.Show(engine());
 }
 
 void PopupWin::Claim() {
@@ -366,7 +376,10 @@ void PopupWin::LeaveTo(int viewIndex, bool interstitial) {
   Off();
 }
 
-void PopupWin::OnHome() { LeaveTo(static_cast<int>(ViewIndex::MenuView), true); }
+void PopupWin::OnHome() {
+  gamePlayHint_.Complete();
+  LeaveTo(static_cast<int>(ViewIndex::MenuView), true);
+}
 
 void PopupWin::OnUpgrade() { LeaveTo(static_cast<int>(ViewIndex::ShopView), true); }
 

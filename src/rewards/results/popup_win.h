@@ -12,6 +12,7 @@
 #include "engine/core/signal.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tweens.h"
+#include "rewards/results/guided_hint.h"
 #include "rewards/results/result_balances.h"
 #include "ui/dialogs/overlays.h"
 
@@ -54,6 +55,7 @@ class PopupWin final : public ShownPopup {
 
  protected:
   void OnDisable() override { balances_.Hide(); }
+  void Update() override { gamePlayHint_.Follow(); }
 
  private:
   void AdvanceProgress();
@@ -65,6 +67,7 @@ class PopupWin final : public ShownPopup {
   void StartClaim();
   engine::Routine CheckFreeCard();
   engine::Routine IEUpStarReward();
+  engine::Routine ShowGamePlayHint();
   void Claim();
   void FollowUp(int winsCounted);
   void LeaveTo(int viewIndex, bool interstitial);
@@ -86,6 +89,7 @@ class PopupWin final : public ShownPopup {
   engine::Ref<engine::Button> btnX2, btnNoThank;
   engine::Ref<engine::ClipAnimation> anim;
   ResultBalances balances_;
+  GuidedHint gamePlayHint_;
   std::vector<engine::Connection> connections_;
   engine::Tween coinCount_;
   int shownCoins_ = 0;

@@ -55,57 +55,69 @@ bool InMenuScene(engine::Engine& engine) {
 
 void BoosterDialog::Bind() {
   if (!layout) return;
-  txtLevel = BindText("txtLevel", "");
-  BindText("txtFoes", "Campaign.Opponents", LocalizeMono::TypeText::ABC);
-  BindText("txtTeam", "Campaign.Team", LocalizeMono::TypeText::ABC);
-  BindText("txtBoosters", "Campaign.Boosters", LocalizeMono::TypeText::ABC);
-  BindText("txtNormal", "Other.Easy", LocalizeMono::TypeText::ABC);
-  BindText("txtHard", "Other.Hard", LocalizeMono::TypeText::ABC);
-  BindText("txtLabelReward", "Campaign.FirstWin", LocalizeMono::TypeText::ABC);
-  BindText("txtInfoStar", "Campaign.StarHint");
-  BindText("txtPlay", "Campaign.Fight", LocalizeMono::TypeText::ABC);
-  BindText("txtBoosterKi", "Other.FullKi");
-  txtLifeSpend = BindText("txtLifeSpend", "");
-  txtRewardCoin = BindText("txtRewardCoin", "");
-  txtRewardGem = BindText("txtRewardGem", "");
-  txtRewardHero = BindText("txtRewardHero", "");
-  txtBoosterDMG = BindText("txtBoosterDMG", "");
-  txtBoosterHp = BindText("txtBoosterHp", "");
-  const char* boosters[] = {"Dmg", "Hp", "Ki"};
-  for (int k = 0; k < 3; ++k) {
-    objButtons[k] = layout->BindNode(fmt::format("btnBuy{}", boosters[k]));
-    objTicks[k] = layout->BindNode(fmt::format("tick{}", boosters[k]));
-    boosterPrices[k] = BindText(fmt::format("txtPrice{}", boosters[k]), "");
-    foePortraits[k] = layout->Bind<engine::Image>(fmt::format("foe{}", k));
-    foeNames[k] = BindText(fmt::format("txtFoe{}", k), "");
-    heroPortraits[k] = layout->Bind<engine::Image>(fmt::format("hero{}", k));
-    if (engine::Node* cell = layout->BindNode(fmt::format("heroCell{}", k))) {
-      CharacterItem& item = cell->Add<CharacterItem>();
-      item.img_fighter = heroPortraits[k].get();
-      item.imgBackground = layout->Bind<engine::Image>(fmt::format("heroBg{}", k));
-      item.imgRank = layout->Bind<engine::Image>(fmt::format("heroRank{}", k));
-      teamCells[k] = &item;
-    }
-    const auto type = static_cast<BoosterType>(k);
-    OnClick(fmt::format("btnBuy{}", boosters[k]), [this, type] { AdsBoost(type); });
-  }
+  BindTexts();
+  BindBoosters();
+  BindCells();
   const char* toggles[] = {"toggleNormal", "toggleHard"};
   for (int i = 0; i < 2; ++i) {
     togleMode[i] = layout->Bind<engine::Toggle>(toggles[i]);
     if (togleMode[i])
       clicks_.push_back(togleMode[i]->onValueChanged.Connect([this, i](bool on) { OnToggleValueChanged(i, on); }));
   }
-  spinHard = layout->BindNode("lockHard");
-  objInfoStar = layout->BindNode("infoStar");
-  objRewardHero = layout->BindNode("rewardHero");
-  objRewardCoin = layout->BindNode("rewardCoin");
-  objRewardGem = layout->BindNode("rewardGem");
-  objLabelReward = layout->BindNode("labelReward");
-  objLayoutReward = layout->BindNode("rewards");
-  objLifeSpend = layout->BindNode("lifeSpend");
+  const std::pair<engine::Ref<engine::Node>*, const char*> parts[] = {
+      {&spinHard, "lockHard"},           {&objInfoStar, "infoStar"},   {&objRewardHero, "rewardHero"},
+      {&objRewardCoin, "rewardCoin"},    {&objRewardGem, "rewardGem"}, {&objLabelReward, "labelReward"},
+      {&objLayoutReward, "rewardPanel"}, {&objLifeSpend, "lifeSpend"}, {&handPlay, "handPlay"}};
+  for (auto [part, name] : parts) *part = layout->BindNode(name);
   OnClick("btnPlay", [this] { OnNext(); });
-  handPlay = layout->BindNode("handPlay");
   OnClick("btnClose", [this] { OnBack(); });
+}
+
+void BoosterDialog::OnBack() {
+  AudioManager::I().PlaySound(MenuSoundIndex::BACK);
+  DialogManager::Hide(*this);
+}
+
+void BoosterDialog::BindTexts() {
+  const std::pair<const char*, const char*> labels[] = {
+      {"txtFoes", "Campaign.Opponents"}, {"txtTeam", "Campaign.Team"}, {"txtBoosters", "Campaign.Boosters"},
+      {"txtNormal", "Other.Easy"},       {"txtHard", "Other.Hard"},    {"txtLabelReward", "Campaign.FirstWin"},
+      {"txtPlay", "Campaign.Fight"}};
+  for (auto [name, key] : labels) BindText(name, key, LocalizeMono::TypeText::ABC);
+  BindText("txtInfoStar", "Campaign.StarHint");
+  BindText("txtBoosterKi", "Other.FullKi");
+  const std::pair<engine::Ref<engine::Text>*, const char*> values[] = {
+      {&txtLevel, "txtLevel"},         {&txtLifeSpend, "txtLifeSpend"},   {&txtRewardCoin, "txtRewardCoin"},
+      {&txtRewardGem, "txtRewardGem"}, {&txtRewardHero, "txtRewardHero"}, {&txtBoosterDMG, "txtBoosterDMG"},
+      {&txtBoosterHp, "txtBoosterHp"}};
+  for (auto [text, name] : values) *text = BindText(name, "");
+}
+
+void BoosterDialog::BindBoosters() {
+  const char* boosters[] = {"Dmg", "Hp", "Ki"};
+  for (int k = 0; k < 3; ++k) {
+    objButtons[k] = layout->BindNode(fmt::format("btnBuy{}", boosters[k]));
+    objTicks[k] = layout->BindNode(fmt::format("tick{}", boosters[k]));
+    boosterPrices[k] = BindText(fmt::format("txtPrice{}", boosters[k]), "");
+    const auto type = static_cast<BoosterType>(k);
+    OnClick(fmt::format("btnBuy{}", boosters[k]), [this, type] { AdsBoost(type); });
+  }
+}
+
+// The opponents' portrait cells and the team's hero pick cells.
+void BoosterDialog::BindCells() {
+  for (int k = 0; k < 3; ++k) {
+    foePortraits[k] = layout->Bind<engine::Image>(fmt::format("foe{}", k));
+    foeNames[k] = BindText(fmt::format("txtFoe{}", k), "");
+    heroPortraits[k] = layout->Bind<engine::Image>(fmt::format("hero{}", k));
+    engine::Node* cell = layout->BindNode(fmt::format("heroCell{}", k));
+    if (!cell) continue;
+    CharacterItem& item = cell->Add<CharacterItem>();
+    item.img_fighter = heroPortraits[k].get();
+    item.imgBackground = layout->Bind<engine::Image>(fmt::format("heroBg{}", k));
+    item.imgRank = layout->Bind<engine::Image>(fmt::format("heroRank{}", k));
+    teamCells[k] = &item;
+  }
 }
 
 void BoosterDialog::Setup(const DialogParams* params) {
@@ -117,12 +129,14 @@ void BoosterDialog::Setup(const DialogParams* params) {
   if (togleMode[0]) togleMode[0]->SetIsOn(!hard, false);
   if (togleMode[1]) togleMode[1]->SetIsOn(hard, false);
   UpdateUI();
-  if (txtBoosterDMG)
-    txtBoosterDMG->Set(fmt::format(
-        "+{}% DMG", campaign::PercentText(campaign::DamageBoostPercent(TalentValue(ETalent::DMG_BOOSTER)))));
-  if (txtBoosterHp)
-    txtBoosterHp->Set(
-        fmt::format("+{}% HP", campaign::PercentText(campaign::HpBoostPercent(TalentValue(ETalent::HP_BOOSTER)))));
+  ShowBoosterBonuses();
+}
+
+void BoosterDialog::ShowBoosterBonuses() {
+  const float damage = campaign::DamageBoostPercent(TalentValue(ETalent::DMG_BOOSTER));
+  const float hp = campaign::HpBoostPercent(TalentValue(ETalent::HP_BOOSTER));
+  if (txtBoosterDMG) txtBoosterDMG->Set(fmt::format("+{}% DMG", campaign::PercentText(damage)));
+  if (txtBoosterHp) txtBoosterHp->Set(fmt::format("+{}% HP", campaign::PercentText(hp)));
   const int price = campaign::BoosterGemPrice(LoadedData() ? LoadedData()->MapCurrent() : 0);
   for (auto& text : boosterPrices)
     if (text) text->Set(fmt::format("{}", price));
@@ -189,9 +203,20 @@ void BoosterDialog::ShowHardLock(bool won) {
 
 void BoosterDialog::ShowPreview() {
   GameManager& match = GameManager::I();
-  auto [level, map] = PreviewLevel();
-  engine::Localization& texts = engine::LocalizationOf(engine());
   const bool campaignFight = match.gameMode == GameMode::VERSUS;
+  ShowRewards(campaignFight);
+  for (auto& toggle : togleMode)
+    if (toggle) toggle->node().SetActive(campaignFight);
+  LifeSpend = campaign::LifeSpend(match.gameMode, match.dif());
+  SetActive(objLifeSpend.get(), campaignFight);
+  if (txtLifeSpend) txtLifeSpend->Set(fmt::format("{}", LifeSpend));
+  ShowTitle(campaignFight);
+}
+
+// A first win's coins, gems and fragments at the difficulty chosen; each shows only when there is some of it.
+void BoosterDialog::ShowRewards(bool campaignFight) {
+  GameManager& match = GameManager::I();
+  auto [level, map] = PreviewLevel();
   const int coins = match.GetCoinReward(level, map), gems = match.GetGemReward(level, map),
             fragments = match.GetHeroReward(level, map);
   if (txtRewardCoin) txtRewardCoin->Set(fmt::format("{}", coins));
@@ -199,23 +224,23 @@ void BoosterDialog::ShowPreview() {
   if (txtRewardHero) txtRewardHero->Set(fmt::format("x{}", fragments));
   for (engine::Node* node : {objInfoStar.get(), objLayoutReward.get(), objLabelReward.get()})
     SetActive(node, campaignFight);
-  for (auto& toggle : togleMode)
-    if (toggle) toggle->node().SetActive(campaignFight);
   SetActive(objRewardHero.get(), campaignFight && fragments > 0);
   SetActive(objRewardCoin.get(), campaignFight && coins > 0);
   SetActive(objRewardGem.get(), campaignFight && gems > 0);
-  LifeSpend = campaign::LifeSpend(match.gameMode, match.dif());
-  if (txtLevel) {
-    if (campaignFight) {
-      txtLevel->Set(fmt::format("{} {}-{}", texts.Get("Heroes.Level"), map + 1, level + 1));
-    } else {
-      const int round = LoadedData() ? LoadedData()->tournamentData.roundCurrent : 0;
-      txtLevel->Set(Upper(texts.Get(nameRound[std::clamp(round, 0, 3)])));
-    }
-    txtLevel->node().SetActive(match.gameMode != GameMode::BOSSMODE);
+}
+
+// The level's name, or the tournament round; boss mode names neither.
+void BoosterDialog::ShowTitle(bool campaignFight) {
+  if (!txtLevel) return;
+  engine::Localization& texts = engine::LocalizationOf(engine());
+  auto [level, map] = PreviewLevel();
+  if (campaignFight) {
+    txtLevel->Set(fmt::format("{} {}-{}", texts.Get("Heroes.Level"), map + 1, level + 1));
+  } else {
+    const int round = LoadedData() ? LoadedData()->tournamentData.roundCurrent : 0;
+    txtLevel->Set(Upper(texts.Get(nameRound[std::clamp(round, 0, 3)])));
   }
-  SetActive(objLifeSpend.get(), campaignFight);
-  if (txtLifeSpend) txtLifeSpend->Set(fmt::format("{}", LifeSpend));
+  txtLevel->node().SetActive(GameManager::I().gameMode != GameMode::BOSSMODE);
 }
 
 // A campaign level shows its own three from the table: after a fight the match still holds whom the fight last
@@ -328,43 +353,46 @@ void BoosterDialog::OnNext() {
 // From a result screen in the battle: the match is prepared here and the menu scene, reloaded, opens the versus
 // screen by itself.
 void BoosterDialog::StartFromResult() {
-  GameManager& match = GameManager::I();
-  const bool campaignFight = match.gameMode == GameMode::VERSUS;
   switch (_params->eType) {
     case EType::NEXT:
-      if (_params->isBackToWorldMap) {
-        match.ClearToMenu(ViewIndex::SelectMapView, nullptr);
-        break;
-      }
-      match.SetCurrentLevelNPC();
-      if (campaignFight) {
-        match.SetEnemyAI();
-        match.ResetVernusMatch();
-      } else {
-        match.ResetNewMatch();
-      }
+      PrepareNext();
       break;
     case EType::REPLAY:
-      if (match.gameMode != GameMode::BOSSMODE) {
-        match.LevelSelected(_params->PrevLevel);
-        match.MapSelected(_params->PrevMap);
-      }
-      // The fight rewrote the first opponent as its members switched: the level's own three come back.
-      if (campaignFight) {
-        match.SetCurrentLevelNPC();
-        match.SetEnemyAI();
-      } else if (copiedOpponents_[0] >= 0) {
-        match.npc(copiedOpponents_[0]);
-        match.npc2 = copiedOpponents_[1];
-        match.npc3 = copiedOpponents_[2];
-      }
-      match.ResetVernusMatch();
+      PrepareReplay();
       break;
     default:
       return;
   }
   if (InGameManager::Exists()) InGameManager::I().ChangeScene();
   ViewManager::I().OnResetPopup();
+}
+
+// The win screen has moved the selection on already; the chapter map's own "next" only goes back to the map.
+void BoosterDialog::PrepareNext() {
+  GameManager& match = GameManager::I();
+  if (_params->isBackToWorldMap) return match.ClearToMenu(ViewIndex::SelectMapView, nullptr);
+  match.SetCurrentLevelNPC();
+  if (match.gameMode != GameMode::VERSUS) return match.ResetNewMatch();
+  match.SetEnemyAI();
+  match.ResetVernusMatch();
+}
+
+// The fight rewrote the first opponent as its members switched: a replay meets the same three as before.
+void BoosterDialog::PrepareReplay() {
+  GameManager& match = GameManager::I();
+  if (match.gameMode != GameMode::BOSSMODE) {
+    match.LevelSelected(_params->PrevLevel);
+    match.MapSelected(_params->PrevMap);
+  }
+  if (match.gameMode == GameMode::VERSUS) {
+    match.SetCurrentLevelNPC();
+    match.SetEnemyAI();
+  } else if (copiedOpponents_[0] >= 0) {
+    match.npc(copiedOpponents_[0]);
+    match.npc2 = copiedOpponents_[1];
+    match.npc3 = copiedOpponents_[2];
+  }
+  match.ResetVernusMatch();
 }
 
 namespace {

@@ -44,6 +44,7 @@ class BoosterDialog final : public BaseDialog {
   void Setup(const DialogParams* params) override;
   void WalkIn() override;
 
+  void OnBack() override;
   void OnNext();
   void AdsBoost(BoosterType type);
   void OnToggleValueChanged(int index, bool isOn);
@@ -54,7 +55,13 @@ class BoosterDialog final : public BaseDialog {
  private:
   /// The level being previewed: the one to replay when a replay is asked for, else the selection.
   std::pair<int, int> PreviewLevel() const;
+  void BindTexts();
+  void BindBoosters();
+  void BindCells();
+  void ShowBoosterBonuses();
   void ShowPreview();
+  void ShowRewards(bool campaignFight);
+  void ShowTitle(bool campaignFight);
   std::array<int, 3> PreviewOpponents() const;
   void ShowOpponents();
   void ShowTeam();
@@ -63,6 +70,8 @@ class BoosterDialog final : public BaseDialog {
   void EndGuide();
   bool PayEntry();
   void StartFromResult();
+  void PrepareNext();
+  void PrepareReplay();
 
   std::shared_ptr<BoosterDialogParams> _params;
   std::array<int, 3> copiedOpponents_{-1, -1, -1};

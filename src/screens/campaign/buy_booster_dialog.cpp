@@ -73,34 +73,24 @@ void BuyBoosterDialog::Setup(const DialogParams* params) {
   auto* request = dynamic_cast<const BuyBoosterParams*>(params);
   if (!request) return;
   boosterType = request->boosterType;
+  if (boosterType < 0 || boosterType > 2) return;
+  if (imgIcon) imgIcon->SetSprite(kSprites[boosterType]);
+  const Texts texts = TextsOf(boosterType);
+  if (txtBoosterName) txtBoosterName->Set(texts.name);
+  if (txtBoosterDesc) txtBoosterDesc->Set(texts.description);
+  if (txtBoosterName2) txtBoosterName2->Set(texts.bonus);
+}
+
+// Damage and HP grow with their talents; full ki is the same for everybody.
+BuyBoosterDialog::Texts BuyBoosterDialog::TextsOf(int type) {
   engine::Localization& texts = engine::LocalizationOf(engine());
-  const auto set = [](engine::Text* text, const std::string& value) {
-    if (text) text->Set(value);
-  };
-  if (boosterType >= 0 && boosterType < 3 && imgIcon) imgIcon->SetSprite(kSprites[boosterType]);
-  switch (boosterType) {
-    case 0: {
-      const std::string v = campaign::PercentText(campaign::DamageBoostPercent(TalentValue(ETalent::DMG_BOOSTER)));
-      set(txtBoosterName.get(), Upper(texts.Get("Heroes.Damage")));
-      set(txtBoosterDesc.get(), WithValue(texts.Get("Other.BuyBoosterDesc1"), v + "%"));
-      set(txtBoosterName2.get(), fmt::format("+{}% DMG", v));
-      break;
-    }
-    case 1: {
-      const std::string v = campaign::PercentText(campaign::HpBoostPercent(TalentValue(ETalent::HP_BOOSTER)));
-      set(txtBoosterName.get(), Upper(texts.Get("Other.HealthPoint")));
-      set(txtBoosterDesc.get(), WithValue(texts.Get("Other.BuyBoosterDesc2"), v + "%"));
-      set(txtBoosterName2.get(), fmt::format("+{}% HP", v));
-      break;
-    }
-    case 2:
-      set(txtBoosterName.get(), "CHAKRA");
-      set(txtBoosterDesc.get(), texts.Get("Other.BuyBoosterDesc3"));
-      set(txtBoosterName2.get(), texts.Get("Other.FullKi"));
-      break;
-    default:
-      break;
-  }
+  if (type == 2) return {"CHAKRA", texts.Get("Other.BuyBoosterDesc3"), texts.Get("Other.FullKi")};
+  const bool damage = type == 0;
+  const std::string v = campaign::PercentText(damage ? campaign::DamageBoostPercent(TalentValue(ETalent::DMG_BOOSTER))
+                                                     : campaign::HpBoostPercent(TalentValue(ETalent::HP_BOOSTER)));
+  return {Upper(texts.Get(damage ? "Heroes.Damage" : "Other.HealthPoint")),
+          WithValue(texts.Get(damage ? "Other.BuyBoosterDesc1" : "Other.BuyBoosterDesc2"), v + "%"),
+          (damage ? "+" + v + "% DMG" : "+" + v + "% HP")};
 }
 
 // The price shown is the one charged: it grows with the chapter reached.

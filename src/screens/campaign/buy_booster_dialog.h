@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "core/match/dialog_index.h"
 #include "engine/canvas/image.h"
@@ -36,6 +37,10 @@ class BuyBoosterDialog final : public BaseDialog {
   static int Price();
 
  private:
+  struct Texts {
+    std::string name, description, bonus;
+  };
+  Texts TextsOf(int type);
   void Grant();
   void ShowGemShortage();
 };

@@ -25,6 +25,16 @@ constexpr float kFadedLevel = 0.35f;
 // The hint's dark reaches this far past the map on every side, so that its own corner is this far up and left.
 const engine::Vec2 kHintMargin{400, 300};
 
+}  // namespace
+
+// Bosses stand a little larger than their road, the chapter's last boss larger still.
+engine::Vec2 RestScale(int level) {
+  const float scale = level == campaign::kLevels - 1 ? kLastBossScale : campaign::IsBossLevel(level) ? kBossScale : 1.f;
+  return {scale, scale};
+}
+
+namespace {
+
 void Fade(engine::Node& node, float alpha) {
   auto* group = node.Get<engine::CanvasGroup>();
   if (!group && alpha >= 1) return;
@@ -63,10 +73,7 @@ void SelectLevelNode::Bind() {
     imgStarHard[s] = ImageIn(node(), fmt::format("hardStar{}", s));
   }
   if (face) face->SetSprite(isLevelBoss ? "ui/level_node_boss" : "ui/level_node");
-  if (levelId == campaign::kLevels - 1)
-    node().scale = {kLastBossScale, kLastBossScale};
-  else if (isLevelBoss)
-    node().scale = {kBossScale, kBossScale};
+  node().scale = RestScale(levelId);
 }
 
 void SelectLevelNode::Show(int mapId) {
@@ -82,9 +89,12 @@ void SelectLevelNode::Show(int mapId) {
     ShowStar(imgStar[s].get(), data.GetStarLevel(levelId, dif, mapId, s) == 1);
     ShowStar(imgStarHard[s].get(), data.GetStarLevel(levelId, 1, mapId, s) == 1);
   }
+  // The hard row, in red, only once the level is open on hard.
+  if (engine::Node* hardRow = imgStarHard[0] ? imgStarHard[0]->node().parent() : nullptr)
+    hardRow->SetActive(data.OnGetUnlockLevel(levelId, 1, mapId) == 1);
   if (objReward) objReward->SetActive(isLevelBoss && !done);
   if (txtLevel) {
-    txtLevel->node().SetActive(!isLevelBoss);
+    txtLevel->node().SetActive(!isLevelBoss && _unlock);  // a locked level shows its lock in the number's place
     txtLevel->Set(fmt::format("{}", levelId + 1));
   }
 }
@@ -183,7 +193,7 @@ void SelectLevelGroup::ShowHints() {
   for (auto [key, level] : kHints) {
     if (store.GetInt(key, 0) != 1 || level >= static_cast<int>(levelNodes.size()) || !levelNodes[level]) continue;
     store.SetInt(key, 2);
-    hinted_.push_back(level);
+    if (std::find(hinted_.begin(), hinted_.end(), level) == hinted_.end()) hinted_.push_back(level);
     objTutorial->SetActive(true);
     objTutorial->SetSiblingIndex(levelNodes[0]->node().SiblingIndex());
     PointHandAt(level);
@@ -223,6 +233,22 @@ void SelectLevelGroup::EndHints() {
   for (auto& levelNode : levelNodes) {
     Fade(levelNode->node(), 1.f);
     levelNode->Show(mapId);
+  }
+}
+
+// The levels pop up along the road one after the other, from the first.
+void SelectLevelGroup::PlayEntrance() {
+  auto& tweens = engine::Tweens::In(engine());
+  for (auto& tween : pops_) tween.Kill();
+  pops_.clear();
+  for (auto& levelNode : levelNodes) {
+    if (!levelNode) continue;
+    engine::Node& node = levelNode->node();
+    const engine::Vec2 rest = RestScale(levelNode->levelId);
+    node.scale = {0.01f, 0.01f};
+    pops_.push_back(tweens.Scale(node, rest, 0.25f)
+                        .SetEase(engine::Ease::OutBack)
+                        .SetDelay(0.015f * static_cast<float>(levelNode->levelId)));
   }
 }
 

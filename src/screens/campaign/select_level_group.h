@@ -20,6 +20,9 @@ namespace skyrend {
 
 class SelectLevelGroup;
 
+/// A level node's size on its road.
+engine::Vec2 RestScale(int level);
+
 /// One level on a chapter's map: a medallion that says whether the level is open, shows its stars on both
 /// difficulties and, on a boss, the chest the boss still guards. Only an open level can be pressed.
 class SelectLevelNode final : public engine::Component {
@@ -60,6 +63,7 @@ class SelectLevelGroup final : public engine::Component {
   void OnSelectLevel(SelectLevelNode& node);
   /// Where the marker stands, in the group's own units; the map scrolls there.
   engine::Vec2 FocusPoint() const;
+  void PlayEntrance();
 
  private:
   void PlaceTarget();
@@ -72,6 +76,7 @@ class SelectLevelGroup final : public engine::Component {
   std::vector<engine::Vec2> points_;
   std::vector<engine::Connection> clicks_;
   engine::Tween pulse_, bob_, hand_;
+  std::vector<engine::Tween> pops_;
   std::vector<int> hinted_;
   int target_ = 0;
   engine::Vec2 arrowRest_;

@@ -14,6 +14,7 @@
 #include "engine/scene/node.h"
 #include "engine/store/settings_store.h"
 #include "engine/templates/templates.h"
+#include "screens/campaign/fighter_pictures.h"
 #include "screens/campaign/select_level_group.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_params.h"
@@ -94,11 +95,10 @@ void SelectMapView::Bind() {
   objLockHard = layout->BindNode("lockHard");
   btnShopHero = layout->BindNode("btnHeroes");
   tfBack = layout->BindNode("btnBack");
-  tfbuttonMode = layout->BindNode("modeButtons");
   levelScroll = layout->Bind<engine::ScrollView>("levelScroll");
   const std::pair<const char*, std::function<void()>> buttons[] = {{"btnBack", [this] { OnBack(); }},
-                                                                   {"btnEasy", [this] { OnSelectDif(0); }},
-                                                                   {"btnHard", [this] { OnSelectDif(1); }},
+                                                                   {"btnEasy", [this] { TapDifficulty(0); }},
+                                                                   {"btnHard", [this] { TapDifficulty(1); }},
                                                                    {"btnHeroes", [this] { OnShopHero(); }}};
   for (const auto& [name, action] : buttons)
     if (auto* button = layout->Bind<engine::Button>(name)) clicks_.push_back(button->onClick.Connect(action));
@@ -167,6 +167,9 @@ void SelectMapView::Setup(const ViewParams* params) {
   isLockedHard = data.MapCurrent() < 1;
   SetActive(objLockHard.get(), isLockedHard);
   SetActive(btnShopHero.get(), engine::Templates::Has("ui/View/ShopView"));
+  // The heroes button wears the team leader's face.
+  if (auto* face = layout ? layout->Bind<engine::Image>("heroesIcon") : nullptr)
+    face->SetSprite(fighter_pictures::HeroPortrait(engine(), GameManager::I().player()));
   SetActive(tfBack.get(), BackTarget() != ViewIndex::None);
 }
 
@@ -215,6 +218,11 @@ engine::Routine SelectMapView::FocusWhenLaidOut() {
   co_await engine::NextFrame();
   FocusLevelMap();
   FocusChapterCard();
+}
+
+void SelectMapView::TapDifficulty(int dif) {
+  AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+  OnSelectDif(dif);
 }
 
 void SelectMapView::OnSelectDif(int dif) {
@@ -302,13 +310,6 @@ void SelectMapView::OnShowMap() {
   FocusLevelMap();
 }
 
-// The list settled on an entry: its name goes up and the chosen chapter's map stays shown.
-void SelectMapView::OnSelectItem() {
-  AudioManager::I().PlaySound(MenuSoundIndex::CHAR_SELECTED);
-  if (txtChapterName) txtChapterName->Set(Formatted(engine(), "Other.Chapter", idMap + 1));
-  OnShowMap();
-}
-
 void SelectMapView::FocusLevelMap() {
   if (!levelScroll || idMap < 0 || idMap >= static_cast<int>(mapLevels.size()) || !mapLevels[idMap]) return;
   levelScroll->CenterOn(mapLevels[idMap]->FocusPoint());
@@ -317,11 +318,14 @@ void SelectMapView::FocusLevelMap() {
 void SelectMapView::SelectMap(MapScrollItem& entry) {
   AudioManager::I().PlaySound(MenuSoundIndex::CHOOSE);
   if (!entry.isLocked() && DataManager::I().MapCurrent() >= entry.mapId) {
+    // The chosen chapter's levels have their own tune: the menu's stops and the world map's starts.
     AudioManager::I().StopMusic();
+    AudioManager::I().PlayMusic(MusicIndex::WORLDMAP);
     MapSelected(entry.mapId);
+    // The guide hands over to the first level's hint, unless a hint was armed or shown already.
     if (guideRunning_) {
       EndGuide();
-      engine().store().SetInt("SelectLevel_1", 1);
+      if (engine().store().GetInt("SelectLevel_1", 0) == 0) engine().store().SetInt("SelectLevel_1", 1);
     }
     OnGotoMap(entry.mapId);
     return;
@@ -378,6 +382,7 @@ void SelectMapView::OnBack() {
 
 // The map drops in from above and the chapter strip rises from below.
 void SelectMapView::PlayEntrance() {
+  if (idMap >= 0 && idMap < static_cast<int>(mapLevels.size()) && mapLevels[idMap]) mapLevels[idMap]->PlayEntrance();
   auto& tweens = engine::Tweens::In(engine());
   entrance_.Kill();
   strip_.Kill();

@@ -53,7 +53,7 @@ class SelectMapView final : public View {
   engine::Ref<engine::ScrollView> carousel;
   engine::Ref<engine::ScrollView> levelScroll;
   engine::Ref<engine::Image> imgBgMap, imgButtonEasy, imgButtonHard;
-  engine::Ref<engine::Node> objSelectEasy, objSelectHard, objLockHard, btnShopHero, tfBack, tfbuttonMode;
+  engine::Ref<engine::Node> objSelectEasy, objSelectHard, objLockHard, btnShopHero, tfBack;
   engine::Ref<engine::Text> txtChapterName, txtTitle;
 
   static int LevelSelected();
@@ -68,10 +68,10 @@ class SelectMapView final : public View {
   void OnBack() override;
 
   void OnSelectDif(int dif);
+  void TapDifficulty(int dif);
   void SelectMap(MapScrollItem& entry);
   void OnGotoMap(int chapter);
   void OnShowMap();
-  void OnSelectItem();
   void OnShopHero();
   /// Opens the steps of the chapter's star track that its stars have reached, and saves when any opened.
   void CheckRewardStarCurrentMap();

@@ -27,11 +27,6 @@ void Sound(MenuSoundIndex sound) { AudioManager::I().PlaySound(sound); }
 
 std::string Text(const char* key) { return engine::LocalizationOf(engine::Engine::Current()).Get(key); }
 
-bool ScreenBuilt(ViewIndex id) {
-  const char* name = ViewTemplateName(id);
-  return name && engine::Templates::Has(std::string(ViewManager::kTemplateRoot) + "/" + name);
-}
-
 bool DialogBuilt(DialogIndex id) {
   const char* name = DialogTemplateName(id);
   return name && engine::Templates::Has(std::string(DialogManager::kTemplateRoot) + "/" + name);
@@ -46,9 +41,14 @@ int TotalLevel() { return GameManager::I().GetTotalLevel(); }
 
 }  // namespace
 
+bool MenuView::ScreenInBuild(ViewIndex id) {
+  const char* name = ViewTemplateName(id);
+  return name && engine::Templates::Has(std::string(ViewManager::kTemplateRoot) + "/" + name);
+}
+
 // Switching to a screen this build lacks would leave the player on an empty canvas, so the menu stays instead.
 void MenuView::GoTo(ViewIndex id, std::shared_ptr<ViewParams> params) {
-  if (!ScreenBuilt(id)) return SayNotYet(ViewIndexName(id));
+  if (!ScreenInBuild(id)) return SayNotYet(ViewIndexName(id));
   LoadUIView::I().StartoadView([id, params] { ViewManager::SwitchView(id, params); });
 }
 
@@ -97,15 +97,15 @@ void MenuView::OnSelectMode() {
 }
 
 void MenuView::OnArena() {
-  if (!ScreenBuilt(ViewIndex::ArenaView)) return SayNotYet("ArenaView");
+  if (!ScreenInBuild(ViewIndex::ArenaView)) return SayNotYet("ArenaView");
   AudioManager::I().StopMusic();
   GoTo(ViewIndex::ArenaView);
 }
 
 void MenuView::OnStartTournament() {
   Sound(MenuSoundIndex::CLICK);
-  if (!kTournamentGate.Open(TotalLevel())) return ShowGateMessage(kTournamentGate.totalLevel, Text("Menu.Tournament"));
-  if (!ScreenBuilt(ViewIndex::TournamentView)) return SayNotYet("TournamentView");
+  if (!kTournamentGate.Open(TotalLevel())) return ShowGateMessage(kTournamentGate.totalLevel, Text("Tournament.Title"));
+  if (!ScreenInBuild(ViewIndex::TournamentView)) return SayNotYet("TournamentView");
   AudioManager::I().StopMusic();
   GameManager::I().gameMode = GameMode::TOURNAMENT;
   GoTo(ViewIndex::TournamentView);
@@ -124,7 +124,7 @@ void MenuView::OnShop() {
   const bool guided = tutorialView && tutorialView->isTutorialRunning;
   if (guided) tutorialView->OnNextTutorial.Emit();
   GoTo(ViewIndex::ShopView);
-  if (!guided || ScreenBuilt(ViewIndex::ShopView)) return;
+  if (!guided || ScreenInBuild(ViewIndex::ShopView)) return;
   // Without the roster in this build the menu stays: the roster's guide ends here and the campaign's takes over.
   tutorialView->OnTutorialComplete();
   if (engine().store().GetInt("MenuStart", 0) == TutorialView1::kArmed) ShowStartOverlay();

@@ -67,11 +67,13 @@ void MenuView::Setup(const ViewParams* params) {
   ConfigHeroData& heroes = Foundation::I().heroes();
   ConfigDataManager& tables = ConfigDataManager::I();
   engine::SettingsStore& store = engine().store();
-  // The first fight arms this screen's guide; the campaign's pointer comes with it, so that a new player is shown
-  // the way to the chapter map whatever else the menu offers first.
-  if (store.GetInt(kMenuOverlay, 0) == TutorialView1::kArmed && !store.HasKey(kStartOverlay))
+  const bool firstVisit = store.GetInt(kMenuOverlay, 0) == TutorialView1::kArmed;
+  const bool rosterGuide = firstVisit && IsTutorialShop(heroes, tables, *data);
+  // The first fight arms this screen's guide. When it leads to the roster, the roster's guides go on to the chapter
+  // map; otherwise the campaign's pointer shows a new player the way there.
+  if (firstVisit && !store.HasKey(kStartOverlay) && (!rosterGuide || !ScreenInBuild(ViewIndex::ShopView)))
     store.SetInt(kStartOverlay, TutorialView1::kArmed);
-  if (IsTutorialShop(heroes, tables, *data) && store.GetInt(kMenuOverlay, 0) == TutorialView1::kArmed) {
+  if (rosterGuide) {
     if (tutorialView) tutorialView->OnShow();
   } else if (!data->isCollectDailyGift()) {
     OpenDailyGift(true);

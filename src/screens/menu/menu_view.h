@@ -52,7 +52,8 @@ class MenuView final : public View {
   bool PreWalkIn() override;
   void WalkedIn() override;
   void WalkedOut() override;
-  float WalkIn() override { return kWalkInSeconds; }
+  // The screen counts as arrived at once, so that the loading screen lifts while the parts are still flying in.
+  float WalkIn() override { return 0; }
   void OnBack() override;
 
   // Buttons.
@@ -112,6 +113,7 @@ class MenuView final : public View {
   void OpenDailyGift(bool byItself);
   void ShowGateMessage(int level, const std::string& feature);
   bool TutorialRunning() const;
+  static bool ScreenInBuild(ViewIndex id);
 
   std::vector<engine::Connection> clicks_;
   engine::Connection languageTexts_;  // the texts written with numbers follow the language too

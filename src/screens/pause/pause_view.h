@@ -41,7 +41,7 @@ class HelpView final : public View {
  public:
   void Bind() override;
   bool PreWalkIn() override;
-  void OnBack() override { OnClose(); }
+  /// Its close button; the Back key leaves the page alone.
   void OnClose();
 
  private:

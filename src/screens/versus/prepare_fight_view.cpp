@@ -20,6 +20,7 @@ namespace {
 constexpr float kSlideFrom = 900;
 // The leaders stand in front, their reserves smaller behind them.
 constexpr float kLeaderScale = 1.5f, kReserveScale = 0.75f;
+constexpr float kBossGrowth = 1.12f;
 
 engine::RectTransform* RectOf(engine::Node* node) { return node ? node->Get<engine::RectTransform>() : nullptr; }
 
@@ -72,6 +73,7 @@ void PrepareFightView::Setup(const ViewParams* params) {
     ShowFoe(k, foes[k]);
   }
   if (bossSkeleton) bossSkeleton->SetActive(false);
+  if (engine::Node* leader = layout ? layout->FindNode("foeSlot0") : nullptr) leader->scale = {1, 1};
 }
 
 void PrepareFightView::ShowHero(int slot, int id) {
@@ -176,6 +178,10 @@ void PrepareFightView::PlayEntrance() {
 void PrepareFightView::PlayBossEntrance() {
   if (!bossSkeleton) return;
   auto& tweens = engine::Tweens::In(engine());
+  // The boss steps forward and grows over its reserves as its banner lands.
+  if (engine::Node* boss = layout ? layout->FindNode("foeSlot0") : nullptr)
+    tweens_.push_back(
+        tweens.Scale(*boss, {kBossGrowth, kBossGrowth}, 0.4f).SetEase(engine::Ease::OutBack).SetDelay(0.2f));
   bossSkeleton->scale = {0.2f, 0.2f};
   tweens_.push_back(tweens.Scale(*bossSkeleton, {1, 1}, 0.5f).SetEase(engine::Ease::OutBack));
   tweens_.push_back(tweens.Shake(*bossSkeleton, 10, 0.6f).SetDelay(0.5f));
