@@ -8,6 +8,7 @@
 #include "fight/battle/battle_scene.h"
 #include "heroes/lucky/popup_lucky_card.h"
 #include "heroes/offer/popup_unlock_hero_by_ads.h"
+#include "rewards/events/event_kit.h"
 #include "ui/dialogs/base_dialog.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/overlays.h"
@@ -30,6 +31,7 @@ bool Open(const std::string& name) {
     DialogManager::I().ShowPopupWinTournament();
     return true;
   }
+  if (name == "FreeSpinOffer") return event_kit::ShowPanel("PopupFreeSpin") != nullptr;
   if (name == "LuckyCard") {
     ShowLuckyCard(views.node());
     return true;
@@ -62,6 +64,7 @@ void ConnectBattleScreens() {
   BattleScreenHooks& hooks = BattleScreens();
   hooks.open = Open;
   hooks.isOpen = [](const std::string& name) {
+    if (name == "FreeSpinOffer") return event_kit::ShownPanel("PopupFreeSpin") != nullptr;
     if (name == "LuckyCard") return LuckyCardShown();
     return Contains(ViewManager::I().ShownPopups(), name) || Contains(DialogManager::I().ShownNames(), name);
   };

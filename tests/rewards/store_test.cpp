@@ -4,6 +4,8 @@
 
 #include "rewards/events/casino_view.h"
 #include "rewards/store/buy_pack_params.h"
+#include "rewards/store/piggy_bank.h"
+#include "rewards/store/popup_combo.h"
 #include "rewards/store/popup_iap.h"
 #include "rewards/store/tab_chests.h"
 #include "rewards/store/tab_coins.h"
@@ -129,6 +131,48 @@ TEST(LuckyWheel, PrizesByKind) {
   EXPECT_EQ(wheel::Prize({CasinoRewardType::FIGHTER_3, 5, 10}, 7, 1), (Grant{GrantKind::Fragment, 1, 3}));
   EXPECT_EQ(wheel::Prize({CasinoRewardType::STONE, 4, 10}, 7, 1), (Grant{GrantKind::Stone, 4, 1}));
   EXPECT_EQ(wheel::Prize({CasinoRewardType::TICKET_SPIN, 1, 5}, 7, 1), (Grant{GrantKind::TicketSpin, 1, 0}));
+}
+
+}  // namespace
+}  // namespace skyrend
+
+namespace skyrend {
+namespace {
+
+TEST(PiggyBank, GainsStopAtFullAndOnlyInTheCampaign) {
+  PiggyBankData pig{.iRank = 0, .isCurrenScore = 500, .isScoreFull = 2500, .isScore = 2400};
+  piggy::Add(pig, 450);
+  EXPECT_EQ(pig.isScore, 2500);
+  EXPECT_TRUE(piggy::Full(pig));
+  EXPECT_FLOAT_EQ(piggy::Fill(pig), 1);
+  EXPECT_FALSE(piggy::Gains(GameMode::VERSUS, true, 2, false)) << "a win at progress 2 adds nothing";
+  EXPECT_TRUE(piggy::Gains(GameMode::VERSUS, false, 2, false)) << "a loss at progress 2 adds";
+  EXPECT_FALSE(piggy::Gains(GameMode::BOSSMODE, false, 20, false));
+  EXPECT_FALSE(piggy::Gains(GameMode::VERSUS, true, 20, true)) << "not on a day a pig was bought";
+  EXPECT_EQ(piggy::Gain(2, true).high, 2500);
+  EXPECT_EQ(piggy::Gain(3, true).high, 0);
+}
+
+}  // namespace
+}  // namespace skyrend
+
+namespace skyrend {
+namespace {
+
+TEST(ComboPacks, TheRequestedPackOrTheStarterEarlyOn) {
+  const std::vector<int> unbought{0, 3, 5, 9};
+  EXPECT_EQ(combo::FirstPosition(unbought, 0.1f, 0, 10, 0, -1), 0);
+  EXPECT_EQ(combo::FirstPosition(unbought, 0.99f, 0, 10, 0, -1), 3);
+  EXPECT_EQ(combo::FirstPosition(unbought, 0.1f, 0.9f, 2, 0, -1), 2) << "day two, first hero in the team: the starter";
+  EXPECT_EQ(combo::FirstPosition(unbought, 0.1f, 0.9f, 2, 4, -1), 0) << "another hero leads the team";
+  EXPECT_EQ(combo::FirstPosition(unbought, 0.1f, 0, 10, 0, 9), 3);
+  EXPECT_EQ(combo::FirstPosition(unbought, 0.1f, 0, 10, 0, 4), 3) << "a bought pack asked for: the last one";
+  EXPECT_EQ(combo::FirstPosition({}, 0, 0, 0, 0, -1), -1);
+  for (int id = 0; id < combo::kPacks; ++id) {
+    const auto& pack = combo::Packs()[id];
+    EXPECT_TRUE(pack.isStarterPack || id == combo::kBundle || !pack.idItem.empty() || !pack.id_scroll.empty())
+        << "pack " << id << " would pay nothing";
+  }
 }
 
 }  // namespace

@@ -62,3 +62,22 @@ def sprites():
     yield Sprite('green_card', 200, 250, offer_card('#8cf070', '#20a050'), border=[30, 30, 30, 80])
     yield Sprite('sale_tag', 150, 52, slab(box(6, 6, 138, 34, 8, 10), '#ff6a70', '#d0143f', 4))
     yield Sprite('strike', 100, 12, fill(box(0, 3, 100, 5, 2), RED))
+    yield from pig_sprites()
+
+
+def pig(body, belly, coin):
+    """A piggy bank with a coin slot on its back; each rank is a richer pig."""
+    p = Part()
+    for x in (-44, 22):
+        p.shape(box(x, 34, 24, 30, 6), body, depth=3)
+    p.shape('M40,-40 L58,-70 L66,-34Z', body, depth=2)
+    p.shape(oval(0, 10, 78, 58), body, fill(oval(-6, 30, 50, 26), belly, .6) + fill(box(-18, -46, 36, 8, 4), '#5a1030')
+            + fill(oval(40, -6, 5, 6), INK) + fill('M30,-28 Q40,-34 50,-26', 'none'), 8)
+    p.shape(oval(72, 12, 16, 20), belly, fill(oval(68, 12, 3, 5) + oval(78, 12, 3, 5), INK), 3)
+    p.paint(coin(0, -62, .8) + twinkle(-56, -40, 12) + twinkle(58, 46, 8))
+    return p.alone()
+
+
+def pig_sprites():
+    for rank, (body, belly) in enumerate((('#ff9cc0', '#ffd0e0'), ('#c8d4f0', '#f0f4ff'), ('#ffd24a', '#fff0a0'))):
+        yield Sprite(f'pig_{rank}', 220, 200, at(110, 112, pig(body, belly, coin)))

@@ -446,8 +446,7 @@ void CasinoView::UnlockMinato() {
   const int price = HeroPrice();
   if (!data || ID_Hero < 0 || data->ticket_spin() < price) return;
   data->SpendTicketSpin(price, "CasinoView");
-  Heroes().characterInfos[ID_Hero].heroDataRecord.setUnlocked();
-  store_kit::Sound(MenuSoundIndex::UNLOCK);
+  store_kit::RevealHeroes({ID_Hero}, [this] { CheckMinato(); });
   CheckMinato();
 }
 

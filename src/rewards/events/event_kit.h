@@ -7,6 +7,7 @@
 #include "core/tables/mission_tables.h"
 #include "engine/core/math.h"
 #include "engine/scene/node.h"
+#include "ui/dialogs/dialog_params.h"
 
 namespace engine {
 class Engine;

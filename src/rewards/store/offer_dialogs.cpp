@@ -56,7 +56,7 @@ void OfferDialog::Setup(const DialogParams* params) {
   onUpdate = nullptr;
   txtBody->Set("");
   txtTimer->Set("");
-  txtOrigin->node().SetActive(false);
+  txtOrigin->node().parent()->SetActive(false);
   for (auto& line : lines) line->SetActive(false);
   txtTitle->Set(store_kit::Upper(engine(), member_.titleKey));
   imgArt->SetSprite(member_.art);
@@ -139,7 +139,7 @@ std::vector<Offer> PackChapter(OfferDialog& d, const DialogParams* params) {
   if (auto* record = dynamic_cast<const PopupPackChapterParams*>(params)) chapter = std::clamp(record->chapter, 0, 9);
   d.txtTitle->Set(store_kit::Fill(store_kit::Upper(d.engine(), "Pack.Chapter"), std::to_string(chapter + 1)));
   const Product& origin = store_catalogue::kChapterPacksOrigin[chapter];
-  d.txtOrigin->node().SetActive(true);
+  d.txtOrigin->node().parent()->SetActive(true);
   d.txtOrigin->Set(store_kit::Price(origin.sku, origin.usd));
   BuyPackDialogParams pack;
   pack.OnGetPackKey("PopupPackChap1", chapter);
@@ -172,14 +172,10 @@ std::vector<Offer> PremiumPass(OfferDialog& d, const DialogParams*) {
   })};
 }
 
-// A bought hero is the player's in the step the purchase succeeded.
+// A bought hero is the player's in the step the purchase succeeded; the unlock reveal shows it.
 void GrantHero(int hero) {
   DialogManager::Hide();
-  if (!store_kit::Heroes()) return;
-  ConfigHeroData& heroes = *store_kit::Heroes();
-  if (hero < 0 || hero >= heroes.Count()) return;
-  heroes.characterInfos[hero].heroDataRecord.setUnlocked();
-  store_kit::Sound(MenuSoundIndex::UNLOCK);
+  store_kit::RevealHeroes({hero});
 }
 
 std::string HeroName(int hero) {
@@ -188,7 +184,7 @@ std::string HeroName(int hero) {
 }
 
 std::vector<Offer> HeroSale(OfferDialog& d, const DialogParams*) {
-  d.txtOrigin->node().SetActive(true);
+  d.txtOrigin->node().parent()->SetActive(true);
   d.txtOrigin->Set(store_kit::Price(store_catalogue::kHeroSaleOrigin.sku, store_catalogue::kHeroSaleOrigin.usd));
   d.txtBody->Set(store_kit::Fill(store_kit::Text(d.engine(), "Offer.HeroBody"), HeroName(3)));
   d.onUpdate = [&d] {

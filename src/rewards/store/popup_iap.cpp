@@ -35,7 +35,8 @@ void PopupIAP::Bind() {
     const std::string name = kPanelNames[i];
     engine::Node* panel = layout->FindNode("panel" + name);
     engine::Node* tab = layout->FindNode("tab" + name);
-    if (!panel || !tab) continue;  // a shop without that panel shows no tab for it
+    if (i == PopupIapParams::FRAGMENT && tab) BindFragmentTab(*tab);
+    if (!panel || !tab) continue;
     panels[i] = panel;
     toggles[i] = tab->Get<engine::Toggle>();
     notes[i] = layout->BindNode("note" + name);
@@ -48,6 +49,24 @@ void PopupIAP::Bind() {
   if (engine::Node* gems = panels[PopupIapParams::GEMS].get()) gems->Add<TabGems>().Bind(*layout);
   if (engine::Node* packs = panels[PopupIapParams::PACKS].get()) packs->Add<TabPacks>().Bind(*layout);
   if (engine::Node* chests = panels[PopupIapParams::CHEST].get()) BindChestTabs(*chests, *layout, *this);
+}
+
+// The fragment shop is a dialog of its own: its tab opens it above the shop, which keeps its panel.
+void PopupIAP::BindFragmentTab(engine::Node& tab) {
+  fragmentTab_ = tab.Get<engine::Toggle>();
+  notes[PopupIapParams::FRAGMENT] = layout->BindNode("noteFragment");
+  txtNameTabs[PopupIapParams::FRAGMENT] =
+      BindText("txtTabFragment", kTabKeys[PopupIapParams::FRAGMENT], LocalizeMono::TypeText::ABC);
+  toggled_.push_back(fragmentTab_->onValueChanged.Connect([this](bool on) {
+    if (!on) return;
+    fragmentTab_->SetIsOn(false, false);
+    OpenFragmentShop();
+  }));
+}
+
+void PopupIAP::OpenFragmentShop() {
+  store_kit::Sound(MenuSoundIndex::CLICK);
+  store_kit::ShowDialog(DialogIndex::DialogModuleShop);
 }
 
 // The bar is built once the shop stands in the scene, since it aims at the dialog stack of the run.
@@ -64,6 +83,7 @@ void PopupIAP::Setup(const DialogParams* params) {
   auto* record = dynamic_cast<const PopupIapParams*>(params);
   if (!record) return DialogManager::Hide(*this);
   const int wanted = record->targetPanel;
+  fragmentAsked_ = wanted == PopupIapParams::FRAGMENT;
   startingPanel = targetPanel = HasPanel(wanted) ? wanted : PopupIapParams::PACKS;
   if (contentRect) contentRect->node().scale = {1, 1};
   Select(targetPanel);
@@ -92,6 +112,7 @@ void PopupIAP::WalkIn() {
   BaseDialog::WalkIn();
   MakeBar();
   ShowCoin();
+  if (std::exchange(fragmentAsked_, false)) OpenFragmentShop();
   if (txtTitle) txtTitle->Set(store_kit::Upper(engine(), LocalizeKey(targetPanel)));
   if (DataManager* data = store_kit::Data()) itemChanged_ = data->OnItemChange.Connect([this] { ShowCoin(); });
 }
@@ -105,16 +126,18 @@ void PopupIAP::ShowCoin() {
   DataManager* data = store_kit::Data();
   CurrentUser* profile = store_kit::Profile();
   if (!data || !profile) return;
-  const std::array<bool, 5> dots = ShopDots({.freeGemTimer = profile->_freeGemSchedule.IsCounDown(),
-                                             .freeGemVideoTimer = profile->_freeGemVideoSchedule.IsCounDown(),
-                                             .freeCoinTimer = profile->_freeCoinSchedule.IsCounDown(),
-                                             .freeCoinVideoTimer = profile->_freeCoinVideoSchedule.IsCounDown(),
-                                             .commonChestTimer = profile->_CommonChestSchedule.IsCounDown(),
-                                             .commonKeys = data->commonkey(),
-                                             .epicKeys = data->epickey(),
-                                             .fragmentNote = false});
+  const std::array<bool, 5> dots =
+      ShopDots({.freeGemTimer = profile->_freeGemSchedule.IsCounDown(),
+                .freeGemVideoTimer = profile->_freeGemVideoSchedule.IsCounDown(),
+                .freeCoinTimer = profile->_freeCoinSchedule.IsCounDown(),
+                .freeCoinVideoTimer = profile->_freeCoinVideoSchedule.IsCounDown(),
+                .commonChestTimer = profile->_CommonChestSchedule.IsCounDown(),
+                .commonKeys = data->commonkey(),
+                .epicKeys = data->epickey(),
+                .fragmentNote = !data->fragmentData.listFragment.empty() && !data->fragmentData.listFragment[0].isBuy});
   for (int i = 0; i < kPanels; ++i)
     if (notes[i]) notes[i]->SetActive(dots[i]);
+  if (fragmentTab_) fragmentTab_->node().SetActive(engine::Templates::Has("ui/Dialog/DialogModuleShop"));
 }
 
 void PopupIAP::OnBack() {

@@ -46,10 +46,14 @@ class PopupIAP final : public BaseDialog {
  private:
   void Select(int panel);
   void MakeBar();
+  void BindFragmentTab(engine::Node& tab);
+  void OpenFragmentShop();
   bool HasPanel(int panel) const { return panel >= 0 && panel < kPanels && panels[panel]; }
   engine::Connection itemChanged_;
   std::vector<engine::Connection> toggled_;
   TopUIMenu* bar_ = nullptr;
+  engine::Ref<engine::Toggle> fragmentTab_;
+  bool fragmentAsked_ = false;
 };
 
 }  // namespace skyrend

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/catalogue/config_hero_data.h"
 #include "core/catalogue/hero_data_record.h"
 #include "core/data/data_manager.h"
 #include "core/foundation/foundation.h"
@@ -17,6 +18,7 @@
 #include "engine/templates/templates.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_params.h"
+#include "ui/dialogs/hero_dialog_params.h"
 #include "ui/rewards/reward_params.h"
 #include "ui/views/game_data.h"
 
@@ -142,6 +144,32 @@ std::string PortraitOf(engine::Engine& engine, const HeroDataRecord& hero) {
     for (const std::string& key : {skin, skin.substr(0, skin.rfind('_'))})
       if (std::find(portraits.begin(), portraits.end(), key) != portraits.end()) return "portraits/" + key;
   return "ui/hero_fragment";
+}
+
+namespace {
+
+void RevealNext(std::shared_ptr<std::vector<int>> heroes, std::function<void()> then) {
+  if (heroes->empty()) {
+    if (then) then();
+    return;
+  }
+  auto params = std::make_shared<PopupUnlockParams>();
+  params->ID = heroes->front();
+  heroes->erase(heroes->begin());
+  if (!ShowDialog(DialogIndex::PopupUnlock, params)) return RevealNext(heroes, then);
+  DialogManager::AddOnCloseCallback([heroes, then] { RevealNext(heroes, then); });
+}
+
+}  // namespace
+
+void RevealHeroes(std::vector<int> heroes, std::function<void()> then) {
+  ConfigHeroData* catalogue = Heroes();
+  if (!catalogue) return;
+  std::erase_if(heroes, [&](int hero) { return hero < 0 || hero >= catalogue->Count(); });
+  for (int hero : heroes) catalogue->characterInfos[hero].heroDataRecord.setUnlocked();
+  if (DataManager* data = Data()) data->SaveGameData();
+  if (!heroes.empty()) Sound(MenuSoundIndex::UNLOCK);
+  RevealNext(std::make_shared<std::vector<int>>(std::move(heroes)), std::move(then));
 }
 
 bool ShowDialog(DialogIndex id, std::shared_ptr<DialogParams> params) {

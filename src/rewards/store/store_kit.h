@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/audio/audio_manager.h"
 #include "core/data/owed_rewards.h"
@@ -57,6 +58,10 @@ engine::Vec2 CentreOf(engine::Node* node);
 
 /// A hero's portrait, or the fragment icon for a hero still without one.
 std::string PortraitOf(engine::Engine& engine, const HeroDataRecord& hero);
+
+/// Grants heroes: each is the player's in this step, and the unlock reveal then shows them one after another;
+/// `then` runs when the last reveal has closed (at once without a reveal).
+void RevealHeroes(std::vector<int> heroes, std::function<void()> then = nullptr);
 
 /// Opens a dialog when its template exists; answers whether it did.
 bool ShowDialog(DialogIndex id, std::shared_ptr<DialogParams> params = nullptr);
