@@ -152,6 +152,9 @@ int Bench(const std::vector<std::string>&) {
     Options options;
     options.dataFolder = pattern;
     Game game(options);
+    RunCommand(game, "set",
+               {"trund.first", "1"});  // past the tutorial, with the day's gift taken: the menu as it is most days
+    RunCommand(game, "set", {"isCollectDailyGift", "1"});
     game.Start();
     Json ignored;
     Arguments args;
@@ -166,6 +169,8 @@ int Bench(const std::vector<std::string>&) {
     result["fight"] = Measure(game);
     game.engine().LoadScene(static_cast<int>(skyrend::SceneIndex::MenuScene));
     game.Step();
+    RunCommand(game, "show", {"MenuView"});
+    WarmUp(game);  // the team's figures, the light on FIGHT and the badges all running
     result["menu"] = Measure(game);
   }
   std::filesystem::remove_all(pattern);

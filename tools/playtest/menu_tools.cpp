@@ -27,14 +27,7 @@ constexpr int kViewSteps = 120;  // screens slide their parts in after the switc
 constexpr double kStrandedSeconds = 3;
 
 Json Run(Game& game, const std::string& command, std::vector<std::string> words = {}) {
-  Json answer = {{"ok", true}};
-  const Command* found = FindCommand(command);
-  if (!found) throw CommandError("unknown command " + command);
-  Arguments args;
-  args.words = std::move(words);
-  for (const auto& word : args.words) args.text += (args.text.empty() ? "" : " ") + word;
-  (*found)(game, args, answer);
-  return answer;
+  return RunCommand(game, command, std::move(words));
 }
 
 // ---------------------------------------------------------------- monkey

@@ -146,6 +146,8 @@ void RegisterMode(const std::string& name, Mode mode);
 void SetButtonFinder(ButtonFinder finder);
 
 const Command* FindCommand(const std::string& name);
+/// Runs a command as a script line would, and answers what it answered.
+Json RunCommand(Game& game, const std::string& command, std::vector<std::string> words = {});
 const Mode* FindMode(const std::string& name);
 const ButtonFinder& buttonFinder();
 void FillState(Game& game, Json& out);

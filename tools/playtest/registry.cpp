@@ -57,6 +57,17 @@ const Command* FindCommand(const std::string& name) {
   return it == Commands().end() ? nullptr : &it->second;
 }
 
+Json RunCommand(Game& game, const std::string& command, std::vector<std::string> words) {
+  Json answer = {{"ok", true}};
+  const Command* found = FindCommand(command);
+  if (!found) throw CommandError("unknown command " + command);
+  Arguments args;
+  args.words = std::move(words);
+  for (const auto& word : args.words) args.text += (args.text.empty() ? "" : " ") + word;
+  (*found)(game, args, answer);
+  return answer;
+}
+
 const Mode* FindMode(const std::string& name) {
   auto it = Modes().find(name);
   return it == Modes().end() ? nullptr : &it->second;
