@@ -20,7 +20,7 @@ engine::Ref<engine::Node> shown;
 
 void PopupLuckyCard::Bind() {
   txtNote = layout->Bind<engine::Text>("txtNote");
-  btnClose = layout->Bind<engine::Button>("btnClose");
+  btnClose = layout->Bind<engine::Button>("btnContinue");
   chest = layout->BindNode("chest");
   imgBest = layout->Bind<engine::Image>("imgBest");
   for (int i = 0; i < 3; ++i) {
@@ -132,7 +132,7 @@ void PopupLuckyCard::OnRefreshUI(int i) {
   const bool faceDown = prize.state == STATE::FREE;
   if (card.imgIcon) card.imgIcon->node().SetActive(!faceDown && hero);
   if (card.imgIcon && hero) {
-    ShowPortrait(*card.imgIcon, hero->heroDataRecord);
+    ShowPortrait(*card.imgIcon, hero->heroDataRecord, true);
     card.imgIcon->SetGrey(prize.state == STATE::UNLOCKED_2);
   }
   if (card.txtValue) card.txtValue->Set(faceDown ? std::string() : "x" + std::to_string(prize.value));
