@@ -3,7 +3,7 @@ blurred here so the game never blurs. They are drawn white-hot and warm or cool;
 import math
 import random
 
-from lib.paint import CYAN, WHITE, additive, blur, clip, fill, grad, light, line
+from lib.paint import CYAN, WHITE, additive, at, blur, clip, fill, grad, light, line
 from lib.shapes import oval, poly, polar, sliver, star
 from lib.sprite import Sprite
 
@@ -147,9 +147,12 @@ def sprites():
     yield Sprite('glow', 96, 96, glow(48, 48, 48, WHITE))
     yield Sprite('dot', 24, 24, blur(1.5, fill(oval(12, 12, 7), WHITE)))
     yield Sprite('sliver', 48, 12, fill(sliver(2, 6, 46, 6, 4), WHITE))
+    # The tongues lick above and beside the shell, so the cell leaves them room: a cell cut to the shell alone
+    # clips them flat.
     for i in range(3):
-        yield Sprite(f'aura_{i}', 160, 220, aura(160, 220, CYAN, 20 + i), pivot=[.5, .9])
-        yield Sprite(f'aura_gold_{i}', 160, 220, aura(160, 220, '#ffc531', 40 + i, '#ff8a1e'), pivot=[.5, .9])
+        yield Sprite(f'aura_{i}', 200, 300, at(20, 60, aura(160, 220, CYAN, 20 + i)), pivot=[.5, .86])
+        yield Sprite(f'aura_gold_{i}', 200, 300, at(20, 60, aura(160, 220, '#ffc531', 40 + i, '#ff8a1e')),
+                     pivot=[.5, .86])
     yield Sprite('shield', 80, 160, shield(80, 160))
     yield Sprite('swing', 160, 100, swing(160, 100, CYAN))
     yield Sprite('ball', 96, 96, ball(96, CYAN, ICE))

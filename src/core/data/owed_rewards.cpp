@@ -69,6 +69,11 @@ std::vector<Grant> OwedRewards::Owed(int token) const {
   return it == debts_.end() ? std::vector<Grant>{} : it->grants;
 }
 
+int OwedRewards::TokenOf(const std::string& placement) const {
+  auto it = std::find_if(debts_.begin(), debts_.end(), [&](const Debt& debt) { return debt.placement == placement; });
+  return it == debts_.end() ? 0 : it->token;
+}
+
 void OwedRewards::Save() const {
   J debts = J::array();
   for (const Debt& debt : debts_) {

@@ -52,6 +52,9 @@ class OwedRewards {
   void SettleAll();
   /// What is still owed under the token.
   std::vector<Grant> Owed(int token) const;
+  /// The token of the first debt written down under the placement, 0 when none is: for a debt one step writes down
+  /// and a later screen pays.
+  int TokenOf(const std::string& placement) const;
   bool Empty() const { return debts_.empty(); }
 
   void Load();

@@ -3,6 +3,8 @@
 #include "core/catalogue/config_hero_data.h"
 #include "core/data/data_manager.h"
 #include "core/foundation/foundation.h"
+#include "core/match/game_manager.h"
+#include "core/match/win_reward.h"
 #include "core/scenes/loading_screens.h"
 #include "core/services/ads_manager.h"
 #include "core/services/analytics_manager.h"
@@ -85,8 +87,17 @@ bool LiveBattleServices::GetCompletedLevel(int level, int dif, int map) const {
   return HasData() && DataManager::I().GetCompletedLevel(level, dif, map);
 }
 
+// The win's rewards are owed from the step that records the win, so that leaving on the lucky cards or the win
+// screen loses none of them: what is still owed is paid at the next start. A debt left by an earlier win whose screen
+// never opened is paid first, so that one win's rewards never stand in for another's.
 void LiveBattleServices::CacheLevelWin(const WinCache& win) {
-  if (HasData()) DataManager::I().CacheLevelWin(win);
+  if (!HasData()) return;
+  DataManager& data = DataManager::I();
+  data.CacheLevelWin(win);
+  while (const int stale = data.owedRewards.TokenOf(kWinRewardPlacement)) data.owedRewards.Settle(stale);
+  const GameManager& game = GameManager::I();
+  const WinReward reward = CampaignWinReward(game, data, win.level, win.map, game.isTutorial);
+  data.owedRewards.Owe({{GrantKind::Coin, reward.coins, 0}, {GrantKind::Gem, reward.gems, 0}}, kWinRewardPlacement);
 }
 
 void LiveBattleServices::AddSlotTalentUpgrade() {

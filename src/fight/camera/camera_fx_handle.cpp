@@ -152,7 +152,12 @@ engine::Vec2 CameraFxHandle::TargetPosition(engine::Vec2 a, engine::Vec2 b) cons
   float lift = std::max(a.y, b.y) + kHeadroom - (at.y + hh);
   float slack = std::min(a.y, b.y) - kFeet - (at.y - hh);
   if (lift > 0 && slack > 0) at.y += std::min(lift, slack);
+  return ClampToArena(at, hh);
+}
+
+engine::Vec2 CameraFxHandle::ClampToArena(engine::Vec2 at, float hh) const {
   if (!mapInfo_) return at;
+  const float hw = hh * Aspect();
   // Left before right and ground before sky: a view wider than the arena lines up with its right bound.
   if (at.x - hw < mapInfo_->left - kArenaMargin) at.x = mapInfo_->left - kArenaMargin + hw;
   if (at.x + hw > mapInfo_->right + kArenaMargin) at.x = mapInfo_->right + kArenaMargin - hw;
@@ -162,7 +167,12 @@ engine::Vec2 CameraFxHandle::TargetPosition(engine::Vec2 a, engine::Vec2 b) cons
 }
 
 void CameraFxHandle::LateUpdate() {
-  if (!isInitDone_ || !(hideLoading && *hideLoading) || !playerP1_ || !npcP2_) return;
+  if (!isInitDone_ || !playerP1_ || !npcP2_) return;
+  if (!(hideLoading && *hideLoading)) {
+    // The opening view holds still until the loading screen lifts, but never past the arena's edge.
+    node().position = ClampToArena(node().position, Size());
+    return;
+  }
   auto [a, b] = FramingPair();
   float t = 0;
   if (maxCamWidth != minCamWidth)
@@ -178,6 +188,8 @@ void CameraFxHandle::LateUpdate() {
                            focusing() ? smoothShowP1 : smoothChangeSize, dt);
   node().position =
       engine::SmoothDamp(node().position, targetPosition_, _smoothVelo, focusing() ? smoothMoveP1 : smoothMove, dt);
+  // The target was kept in the arena for the size the view is heading to; the view on its way there keeps in too.
+  node().position = ClampToArena(node().position, Size());
   UpdateFightSpace();
 }
 

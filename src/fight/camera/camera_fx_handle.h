@@ -76,6 +76,8 @@ class CameraFxHandle : public SingletonMono<CameraFxHandle> {
 
   /// Where the rig heads to frame `a` and `b` from where it is now with the present size.
   engine::Vec2 TargetPosition(engine::Vec2 a, engine::Vec2 b) const;
+  /// Keeps a view of half-height `hh` centred at `at` inside the arena's art.
+  engine::Vec2 ClampToArena(engine::Vec2 at, float hh) const;
 
  protected:
   void Awake() override;

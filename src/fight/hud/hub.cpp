@@ -89,6 +89,7 @@ void CharHub::Show(int slot, float hp, bool isPlayer, std::function<void(int)> c
   hpProgress = hp;
   canSelect = hp > 0;
   onSelect = isPlayer ? std::move(choose) : nullptr;
+  if (imgVien) imgVien->node().SetActive(true);
   if (imgIcon) {
     imgIcon->node().SetActive(true);
     imgIcon->color = canSelect ? engine::Color{1, 1, 1, 1} : kDimmed;
@@ -106,7 +107,8 @@ void CharHub::Hide() {
   onSelect = nullptr;
   if (imgIcon) imgIcon->node().SetActive(false);
   if (btnSelect) btnSelect->interactable = false;
-  if (imgVien) imgVien->SetGrey(true);
+  // A team smaller than the strip leaves no blank frames behind: a slot with nobody in it is not there at all.
+  if (imgVien) imgVien->node().SetActive(false);
   if (imgHpProgress) imgHpProgress->fillAmount = 0;
 }
 

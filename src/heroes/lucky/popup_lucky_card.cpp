@@ -22,6 +22,7 @@ void PopupLuckyCard::Bind() {
   txtNote = layout->Bind<engine::Text>("txtNote");
   btnClose = layout->Bind<engine::Button>("btnContinue");
   chest = layout->BindNode("chest");
+  imgBest = layout->Bind<engine::Image>("imgBest");
   for (int i = 0; i < 3; ++i) {
     engine::Node* root = layout->FindNode("card" + std::to_string(i));
     if (!root) continue;
@@ -59,6 +60,7 @@ void PopupLuckyCard::OnShow() {
   GameManager& game = GameManager::I();
   lucky.Deal(static_cast<int>(cardItems.size()), game.RandomHero(-1, false), game.RandomHero(0, false),
              game.RandomHero(1, false), valueHero);
+  ShowBestPrize();
   auto& tweens = engine::Tweens::In(engine());
   for (int i = 0; i < static_cast<int>(cardItems.size()); ++i) {
     OnRefreshUI(i);
@@ -125,11 +127,24 @@ void PopupLuckyCard::OnRefreshUI(int i) {
   if (card.imgBackground)
     card.imgBackground->SetSprite(hero && revealed ? RankCard(hero->heroDataRecord.getRank())
                                                    : std::string("ui/lucky_back"));
+  // A free card lies face down, its back's star alone showing: the others turn into better prizes once it is picked, so
+  // a face shown now would promise what the card does not hold. From the pick on, every face tells the truth.
+  const bool faceDown = prize.state == STATE::FREE;
+  if (card.imgIcon) card.imgIcon->node().SetActive(!faceDown && hero);
   if (card.imgIcon && hero) {
     ShowPortrait(*card.imgIcon, hero->heroDataRecord, true);
     card.imgIcon->SetGrey(prize.state == STATE::UNLOCKED_2);
   }
-  if (card.txtValue) card.txtValue->Set("x" + std::to_string(prize.value));
+  if (card.txtValue) card.txtValue->Set(faceDown ? std::string() : "x" + std::to_string(prize.value));
+}
+
+// The best prize beside its label: the high-rank hero, which one of the video cards will hold.
+void PopupLuckyCard::ShowBestPrize() {
+  CharacterInfo* hero = HeroInfo(lucky.randHero3);
+  if (imgBest) imgBest->node().SetActive(hero != nullptr);
+  if (!imgBest || !hero) return;
+  ShowPortrait(*imgBest, hero->heroDataRecord);
+  imgBest->SetGrey(false);  // a prize to be won, not a hero still locked
 }
 
 engine::Routine PopupLuckyCard::IEClose() {

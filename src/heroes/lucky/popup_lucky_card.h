@@ -31,6 +31,7 @@ class PopupLuckyCard final : public engine::Component {
   engine::Ref<engine::Text> txtNote;
   engine::Ref<engine::Button> btnClose;
   engine::Ref<engine::Node> chest;
+  engine::Ref<engine::Image> imgBest;
   LuckyCards lucky;
   int valueHero = 2;
   engine::Signal<> OnOpenCard;
@@ -48,6 +49,7 @@ class PopupLuckyCard final : public engine::Component {
   void OnClickCard(int card);
   void OpenCard(int card);
   void OnRefreshUI(int card);
+  void ShowBestPrize();
   engine::Routine IEClose();
   engine::Connection opened_;
   std::vector<engine::Connection> clicks_;

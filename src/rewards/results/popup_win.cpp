@@ -8,6 +8,7 @@
 #include "core/foundation/foundation.h"
 #include "core/match/game_manager.h"
 #include "core/match/view_index.h"
+#include "core/match/win_reward.h"
 #include "core/platform/this_platform.h"
 #include "core/services/analytics_manager.h"
 #include "core/tables/config_data_manager.h"
@@ -29,8 +30,7 @@ namespace skyrend {
 
 namespace {
 
-constexpr const char* kPlacement = "PopupWin";
-constexpr int kTutorialGems = 10;
+constexpr const char* kPlacement = kWinRewardPlacement;
 constexpr int kTutorialMultiplier = 2;
 constexpr int kRatingAccepted = 12;
 constexpr int kTalentHintLevel = 5;
@@ -135,6 +135,7 @@ void PopupWin::Show() {
   AdvanceProgress();
   GiveStars();
   ChooseRewards();
+  TakeOverDebt();
   engine::CanvasOf(engine()).Refresh();  // the gems fly from their card, which a fresh screen has not placed yet
   if (gemReward > 0)
     DialogManager::I().OnClaimDiamond(gemReward, kPlacement, CentreOf(imgGem.get()),
@@ -192,14 +193,9 @@ void PopupWin::GiveStars() {
 void PopupWin::ChooseRewards() {
   GameManager& match = GameManager::I();
   isFirstWin = !DataManager::I().GetCompletedLevel(LevelCurrent, match.dif(), MapCurrent);
-  if (match.isTutorial) {
-    coinReward = results::BaseCoinWin();
-    gemReward = kTutorialGems;
-  } else {
-    const int coins = match.GetCoinReward(LevelCurrent, MapCurrent);
-    coinReward = coins + static_cast<int>(results::TalentValue(ETalent::PATROL_EARNINGS) * coins);
-    gemReward = match.GetGemReward(LevelCurrent, MapCurrent);
-  }
+  const WinReward reward = CampaignWinReward(match, DataManager::I(), LevelCurrent, MapCurrent, match.isTutorial);
+  coinReward = reward.coins;
+  gemReward = reward.gems;
   if (objGemReward) objGemReward->SetActive(gemReward > 0);
   if (objHeroReward) objHeroReward->SetActive(idHero >= 0 && valueHero > 0);
   if (objStoneReward) objStoneReward->SetActive(stoneReward > 0);
@@ -208,6 +204,15 @@ void PopupWin::ChooseRewards() {
   if (txtNextLabel) txtNextLabel->Set(results::Text(engine(), isBackToWorldMap ? "Win.Map" : "Win.Next"));
   shownCoins_ = 0;
   ShowMultiplier();
+}
+
+// The battle wrote this win's rewards down as owed when it was won. The screen takes that debt over in the same step:
+// the gems fly now and owe themselves, and the coins stay owed under the screen's own token until they fly, so that
+// leaving before the claim still pays them at the next start.
+void PopupWin::TakeOverDebt() {
+  OwedRewards& owed = DataManager::I().owedRewards;
+  if (const int token = owed.TokenOf(kPlacement)) owed.Take(token);
+  coinToken_ = owed.Owe({{GrantKind::Coin, coinReward, 0}}, kPlacement);
 }
 
 void PopupWin::ShowMultiplier() {
@@ -288,6 +293,8 @@ void PopupWin::StartClaim() {
 
 engine::Routine PopupWin::CheckFreeCard() {
   SetRewardButtons(false);
+  DataManager::I().owedRewards.Take(coinToken_);  // the flying pieces owe the coins from here on
+  coinToken_ = 0;
   if (coinReward > 0)
     DialogManager::I().OnClaimCoin(coinReward, kPlacement, CentreOf(imgCoin.get()), DialogManager::I().vtTargetCoin);
   co_await engine::Seconds(kCardWait);

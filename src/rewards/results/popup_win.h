@@ -61,6 +61,7 @@ class PopupWin final : public ShownPopup {
   void AdvanceProgress();
   void GiveStars();
   void ChooseRewards();
+  void TakeOverDebt();
   void ShowReward();
   void ShowMultiplier();
   void PayMultiplier(int factor);
@@ -93,6 +94,7 @@ class PopupWin final : public ShownPopup {
   std::vector<engine::Connection> connections_;
   engine::Tween coinCount_;
   int shownCoins_ = 0;
+  int coinToken_ = 0;
   bool claiming_ = false;
 };
 
