@@ -67,8 +67,8 @@ void PopupUnlockHeroByAds::WalkIn() {
   txtCritRate->Set(std::to_string(record.GetKI_RankCurrent()));
   txtCritDMG->Set(std::to_string(hero->totalMoveSpeed(level)));
   txtLevel->Set(Tr(engine(), "Heroes.Level") + " " + std::to_string(level + 1) + "/50");
-  txtRank->Set("<color=#00e4fe>" + Tr(engine(), "Heroes.Rank") + "</color> <color=#75FA59> " +
-               std::string(kRankNames[RankValue(record.getRank())]) + " </color>");
+  txtRank->Set("<color=#00e4fe>" + Tr(engine(), "Heroes.Rank") + "</color> <color=#75FA59>" +
+               std::string(kRankNames[RankValue(record.getRank())]) + "</color>");
   if (imgRank) imgRank->SetSprite(RankIcon(record.getRank()));
 }
 

@@ -18,6 +18,7 @@
 #include "fight/battle/in_game_manager.h"
 #include "rewards/results/result_services.h"
 #include "rewards/results/win_rules.h"
+#include "rewards/store/piggy_bank.h"
 #include "ui/dialogs/booster_dialog_params.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_params.h"
@@ -63,6 +64,7 @@ InGameManager* PopupLose::Battle() const { return results::Battle(engine()); }
 void PopupLose::Show() {
   node().SetActive(true);
   ShowBalances();
+  piggy::ScoreAfterResult(false);
   results::ShowInterstitial(kPlacement);
   AudioManager::I().StopMusic();
   AudioManager::I().PlaySound(MenuSoundIndex::POPUP_LOSE);

@@ -19,6 +19,7 @@
 #include "engine/locale/localization.h"
 #include "engine/scene/node.h"
 #include "engine/store/settings_store.h"
+#include "rewards/events/event_kit.h"
 #include "screens/menu/menu_rules.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pool/load_ui_view.h"
@@ -61,7 +62,6 @@ void MenuView::Setup(const ViewParams* params) {
   data->CheckResetNewDay();
   CheckQuestsNote();
   questsChanged_ = data->OnDailyQuestUpdate.Connect([this] { CheckQuestsNote(); });
-  dailyTaskPanelOpen = false;
   Refresh();
   data->UpdateDailyMission(static_cast<int>(ConfigDailyMissionRecord::TypeMission::LOGIN), 1);
   ConfigHeroData& heroes = Foundation::I().heroes();
@@ -179,8 +179,8 @@ engine::Routine MenuView::StaggerIdles() {
 
 void MenuView::OnBack() {
   if (TutorialRunning()) return;
-  if (dailyTaskPanelOpen)
-    OnDailyMission();
+  if (engine::Node* quests = event_kit::ShownPanel("QuestsDialog"))
+    quests->SetActive(false);  // Back closes the quests first, as their own back button does
   else
     DialogManager::Show(DialogIndex::ExitGameDialog);
 }

@@ -42,9 +42,6 @@ class MenuView final : public View {
       btnFight;
   engine::Ref<TopUIMenu> topUI;
   engine::Ref<engine::Node> topBar;  // where the currency bar goes, once the screen is in a scene
-  /// The quests slide panel, when this build has one.
-  engine::Ref<engine::Node> questsPanel;
-  bool dailyTaskPanelOpen = false;
 
   void Bind() override;
   void Setup(const ViewParams* params) override;
