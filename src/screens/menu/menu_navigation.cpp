@@ -116,7 +116,7 @@ void MenuView::OnPVP() {
   Sound(MenuSoundIndex::CLICK);
   DataManager& data = DataManager::I();
   if (!data.isUnlockPvp() && kPvpGate.Open(TotalLevel())) data.isUnlockPvp(true);
-  if (!data.isUnlockPvp()) return ShowGateMessage(kPvpGate.totalLevel, "PVP");
+  if (!data.isUnlockPvp()) return ShowGateMessage(kPvpGate.totalLevel, Text("Pvp.Title"));
   GoTo(ViewIndex::PvpView);
 }
 
