@@ -1,5 +1,7 @@
 #include "screens/menu/menu_view.h"
 
+#include <algorithm>
+
 #include "core/audio/audio_manager.h"
 #include "core/catalogue/config_hero_data.h"
 #include "core/data/data_manager.h"
@@ -53,9 +55,7 @@ void MenuView::Setup(const ViewParams* params) {
   match.player2(team[1]);
   match.player3(team[2]);
   const engine::Vec2 screen = engine::CanvasOf(engine()).size();
-  // On a 4:3 tablet the columns and the big button shrink, each about its own corner of the screen.
-  for (auto* part : {btnFight.get(), tfLeft.get(), tfRight.get()})
-    if (part) part->scale = ThisPlatform::IsTablet(screen) ? engine::Vec2{0.8f, 0.8f} : engine::Vec2{1, 1};
+  FitToScreen(screen);
   const bool talentsOpen = kTalentsGate.Open(match.GetTotalLevel());
   for (auto* image : {imgTalent.get(), imgTalent2.get()})
     if (image) image->SetGrey(!talentsOpen);
@@ -175,6 +175,15 @@ engine::Routine MenuView::StaggerIdles() {
   if (match.player2() >= 0 && heroUI[1]) heroUI[1]->RefreshAnim();
   co_await engine::Seconds(0.15);
   if (match.player3() >= 0 && heroUI[2]) heroUI[2]->RefreshAnim();
+}
+
+// Our canvas keeps its full width on a squarer screen and grows taller instead, so nothing there needs to shrink;
+// the stage and the columns grow a little into the height the screen adds, each from its own top.
+void MenuView::FitToScreen(engine::Vec2 screen) {
+  const float grow = std::clamp(screen.y / engine::Canvas::kDesignSize.y, 1.f, 1.06f);
+  for (auto* part : {tfStage.get(), tfLeft.get(), tfRight.get()})
+    if (part) part->scale = {grow, grow};
+  if (btnFight) btnFight->scale = {1, 1};
 }
 
 void MenuView::OnBack() {
