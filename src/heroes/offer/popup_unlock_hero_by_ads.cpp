@@ -16,7 +16,8 @@ namespace skyrend {
 
 void PopupUnlockHeroByAds::Bind() {
   BindText("txtTitle", "Offer.Title", LocalizeMono::TypeText::ABC);
-  BindText("txtUnlock", "Offer.Join", LocalizeMono::TypeText::ABC);
+  txtUnlock = BindText("txtUnlock", "Offer.Join", LocalizeMono::TypeText::ABC);
+  if (txtUnlock) unlockLabelX_ = txtUnlock->node().Get<engine::RectTransform>()->anchoredPosition.x;
   BindText("txtExit", "Offer.Exit", LocalizeMono::TypeText::ABC);
   txtName = BindText("txtName", "");
   txtDmg = BindText("txtDmg", "");
@@ -58,7 +59,10 @@ void PopupUnlockHeroByAds::WalkIn() {
     engine().store().SetInt(kFirstShowKey, 1);  // the first offer ever waits for the player's answer
   else
     StartRoutine(ShowExitLater());
-  if (objAds) objAds->SetActive(!GameManager::I().isTutorial && _isUnlockAds);
+  const bool video = !GameManager::I().isTutorial && _isUnlockAds;
+  if (objAds) objAds->SetActive(video);
+  // Without the video icon beside it the label takes the middle of its button.
+  if (txtUnlock) txtUnlock->node().Get<engine::RectTransform>()->anchoredPosition.x = video ? unlockLabelX_ : 0;
   const HeroDataRecord& record = hero->heroDataRecord;
   const int level = record.getLevel();
   txtName->Set(Upper(record.name));
