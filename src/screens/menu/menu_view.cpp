@@ -59,6 +59,7 @@ void MenuView::Setup(const ViewParams* params) {
   const bool talentsOpen = kTalentsGate.Open(match.GetTotalLevel());
   for (auto* image : {imgTalent.get(), imgTalent2.get()})
     if (image) image->SetGrey(!talentsOpen);
+  ShowGates(talentsOpen, data->isUnlockPvp() || kPvpGate.Open(match.GetTotalLevel()));
   data->CheckResetNewDay();
   CheckQuestsNote();
   questsChanged_ = data->OnDailyQuestUpdate.Connect([this] { CheckQuestsNote(); });
@@ -175,6 +176,12 @@ engine::Routine MenuView::StaggerIdles() {
   if (match.player2() >= 0 && heroUI[1]) heroUI[1]->RefreshAnim();
   co_await engine::Seconds(0.15);
   if (match.player3() >= 0 && heroUI[2]) heroUI[2]->RefreshAnim();
+}
+
+// A feature that is not open yet wears a lock, so that its tile does not promise what a tap would refuse.
+void MenuView::ShowGates(bool talentsOpen, bool pvpOpen) {
+  if (engine::Node* lock = layout->BindNode("lockTalents")) lock->SetActive(!talentsOpen);
+  if (engine::Node* lock = layout->BindNode("lockPvp")) lock->SetActive(!pvpOpen);
 }
 
 // Our canvas keeps its full width on a squarer screen and grows taller instead, so nothing there needs to shrink;

@@ -51,6 +51,7 @@ class MenuView final : public View {
   void WalkedOut() override;
   // The screen counts as arrived at once, so that the loading screen lifts while the parts are still flying in.
   float WalkIn() override { return 0; }
+  void ShowGates(bool talentsOpen, bool pvpOpen);
   void FitToScreen(engine::Vec2 screen);
   void OnBack() override;
 
