@@ -80,14 +80,37 @@ std::optional<engine::Vec2> FindButton(Game& game, const std::string& name, std:
   return std::nullopt;
 }
 
+bool Inside(const engine::Node* node, const engine::Node& ancestor) {
+  for (; node; node = node->parent())
+    if (node == &ancestor) return true;
+  return false;
+}
+
+// A button inside a scroll list counts when `tap` could scroll to it: it is enabled and nothing drawn over the list
+// takes the touch where the button comes to rest (where it is, when in view, else the middle of the list).
+bool ListReaches(engine::Canvas& canvas, engine::Node& node) {
+  if (!node.Get<engine::Selectable>()->IsInteractable()) return false;
+  engine::Node& list = ListAround(node)->node();
+  const engine::Rect view = list.Get<engine::RectTransform>()->worldRect();
+  const engine::Vec2 centre = node.Get<engine::RectTransform>()->worldRect().Center();
+  engine::Graphic* top = canvas.Raycast(view.Contains(centre) ? centre : view.Center());
+  if (!top || Inside(&top->node(), list)) return true;
+  int order = 0, listAt = -1, topAt = -1;
+  canvas.ForEachVisible([&](engine::Node& visited) {
+    if (&visited == &list) listAt = order;
+    if (&visited == &top->node()) topAt = order;
+    ++order;
+  });
+  return topAt < listAt;  // what is drawn before the list lies under it
+}
+
 void Buttons(Game& game, Json& out) {
   out = Json::array();
   engine::Canvas* canvas = CanvasOf(game);
   if (!canvas) return;
   for (auto& button : ShownButtons(*canvas)) {
     engine::Vec2 centre;
-    if (ListAround(*button.node) ? button.node->Get<engine::Selectable>()->IsInteractable()
-                                 : WhyNot(*canvas, *button.node, centre).empty())
+    if (ListAround(*button.node) ? ListReaches(*canvas, *button.node) : WhyNot(*canvas, *button.node, centre).empty())
       out.push_back(button.name);
   }
 }

@@ -74,7 +74,8 @@ void BootGameManager::Awake() {
   if (ClearCache) ClearEverything();
   ChooseLanguage();
   isTest = _isTest;
-  std::string version = fmt::format("v.{}.{}", SKYREND_VERSION, version_current);
+  // The same version as the settings show: the project's own; the build number only decides the update prompt.
+  const std::string version = std::string("v.") + SKYREND_VERSION;
   if (txtVersion) txtVersion->Set(version);
   if (txtVersion2) txtVersion2->Set(version);
   if (btnPlay) btnPlay->interactable = false;

@@ -53,12 +53,14 @@ class ConfigBattleMap : public BNDataTable<ConfigBattleMapRecord> {
 
 /// One opponent fighter; its index is the opponent id.
 struct ConfigFighterRecord {
-  std::string name_show;  // containing "ENEMY" marks a plain enemy, never a simulated player's hero
+  std::string name_show;
   ERank rank = ERank::F;
   std::string skin_name;
   std::string image;       // the intro picture under UI/Intro/
   std::string level_data;  // the fight definition is CharacterInfo/AI_ + this
-  bool IsPlainEnemy() const { return name_show.find("ENEMY") != std::string::npos; }
+  /// A plain enemy fights from an "enemy_" definition and is never a simulated player's hero; its shown name is a
+  /// name like any other.
+  bool IsPlainEnemy() const { return level_data.starts_with("enemy_"); }
 };
 template <>
 struct KeyFields<ConfigFighterRecord> {

@@ -37,9 +37,10 @@ void CheckFighters(const ConfigDataManager& t, const TextResources& resources, F
     faults.Add(file, "has {} records; the tournament reads up to id {}", records.size(), kTournamentHighestFighter);
   for (int i = 0; i < ConfigBattleMap::kPlainEnemyCount && i < static_cast<int>(records.size()); ++i)
     if (!records[i].IsPlainEnemy())
-      faults.Add(file, "records[{}]: ids 0-22 are drawn as plain enemies, so its name_show must contain ENEMY", i);
+      faults.Add(file, "records[{}]: ids 0-22 are drawn as plain enemies, so its level_data must start with enemy_", i);
   if (t.configFighterNPC->listHeroRank != t.configFighterNPC->BuildListHeroRank())
-    faults.Add(file, "listHeroRank does not list every non-ENEMY record with its rank, in record order");
+    faults.Add(file,
+               "listHeroRank does not list every record that is not a plain enemy with its rank, in record order");
   std::set<std::string> checked;
   for (size_t i = 0; i < records.size(); ++i) {
     if (!checked.insert(records[i].level_data).second) continue;

@@ -16,7 +16,8 @@ namespace skyrend {
 
 void PopupUnlockHeroByAds::Bind() {
   BindText("txtTitle", "Offer.Title", LocalizeMono::TypeText::ABC);
-  BindText("txtUnlock", "Offer.Join", LocalizeMono::TypeText::ABC);
+  txtUnlock = BindText("txtUnlock", "Offer.Join", LocalizeMono::TypeText::ABC);
+  if (txtUnlock) unlockLabelX_ = txtUnlock->node().Get<engine::RectTransform>()->anchoredPosition.x;
   BindText("txtExit", "Offer.Exit", LocalizeMono::TypeText::ABC);
   txtName = BindText("txtName", "");
   txtDmg = BindText("txtDmg", "");
@@ -58,7 +59,10 @@ void PopupUnlockHeroByAds::WalkIn() {
     engine().store().SetInt(kFirstShowKey, 1);  // the first offer ever waits for the player's answer
   else
     StartRoutine(ShowExitLater());
-  if (objAds) objAds->SetActive(!GameManager::I().isTutorial && _isUnlockAds);
+  const bool video = !GameManager::I().isTutorial && _isUnlockAds;
+  if (objAds) objAds->SetActive(video);
+  // Without the video icon beside it the label takes the middle of its button.
+  if (txtUnlock) txtUnlock->node().Get<engine::RectTransform>()->anchoredPosition.x = video ? unlockLabelX_ : 0;
   const HeroDataRecord& record = hero->heroDataRecord;
   const int level = record.getLevel();
   txtName->Set(Upper(record.name));
@@ -67,8 +71,8 @@ void PopupUnlockHeroByAds::WalkIn() {
   txtCritRate->Set(std::to_string(record.GetKI_RankCurrent()));
   txtCritDMG->Set(std::to_string(hero->totalMoveSpeed(level)));
   txtLevel->Set(Tr(engine(), "Heroes.Level") + " " + std::to_string(level + 1) + "/50");
-  txtRank->Set("<color=#00e4fe>" + Tr(engine(), "Heroes.Rank") + "</color> <color=#75FA59> " +
-               std::string(kRankNames[RankValue(record.getRank())]) + " </color>");
+  txtRank->Set("<color=#00e4fe>" + Tr(engine(), "Heroes.Rank") + "</color> <color=#75FA59>" +
+               std::string(kRankNames[RankValue(record.getRank())]) + "</color>");
   if (imgRank) imgRank->SetSprite(RankIcon(record.getRank()));
 }
 

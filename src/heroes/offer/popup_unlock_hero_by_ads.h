@@ -22,6 +22,7 @@ class PopupUnlockHeroByAds final : public BaseDialog {
   engine::Ref<engine::Image> imgRank;
   engine::Ref<engine::Button> btnUnlock;
   engine::Ref<engine::Node> objAds, objExit;
+  engine::Ref<engine::Text> txtUnlock;
   /// Runs once, when the offer is over: after the reveal it led to, or when it was declined.
   std::function<void()> whenDone;
 
@@ -32,6 +33,7 @@ class PopupUnlockHeroByAds final : public BaseDialog {
   void ButtonClose();
 
  private:
+  float unlockLabelX_ = 0;  // where the label sits beside the video icon
   void OnShowPopupUnlock();
   void Done();
   engine::Routine ShowExitLater();

@@ -85,7 +85,7 @@ void PopupUnlock::ShowStats() {
   txtSpeed->Set(std::to_string(hero->totalMoveSpeed(level)));
   txtLevel->Set("Level 1/50");
   const std::string rank(kRankNames[RankValue(record.getRank())]);
-  txtRank->Set("<color=#00e4fe>" + Tr(engine(), "Heroes.Rank") + "</color> <color=#75FA59> " + rank + " </color>");
+  txtRank->Set("<color=#00e4fe>" + Tr(engine(), "Heroes.Rank") + "</color> <color=#75FA59>" + rank + "</color>");
   if (imgRank) imgRank->SetSprite(RankIcon(record.getRank()));
 }
 

@@ -20,8 +20,10 @@ namespace {
 
 using Option = HeroDataRecord::Option;
 
+// The gain, when there is one, follows the value after a space; at the top there is none, and no space either.
 std::string Value(int value, const std::string& gain) {
-  return fmt::format("<color=#00e4fe>{}</color> <color=#75FA59>{}</color>", value, gain);
+  const std::string shown = fmt::format("<color=#00e4fe>{}</color>", value);
+  return gain.empty() ? shown : shown + fmt::format(" <color=#75FA59>{}</color>", gain);
 }
 
 std::string Plus(int next, int now) { return "+" + std::to_string(next - now); }

@@ -18,6 +18,7 @@
 #include "fight/battle/in_game_manager.h"
 #include "rewards/results/result_services.h"
 #include "rewards/results/win_rules.h"
+#include "rewards/store/piggy_bank.h"
 #include "ui/dialogs/booster_dialog_params.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_params.h"
@@ -63,6 +64,7 @@ InGameManager* PopupLose::Battle() const { return results::Battle(engine()); }
 void PopupLose::Show() {
   node().SetActive(true);
   ShowBalances();
+  piggy::ScoreAfterResult(false);
   results::ShowInterstitial(kPlacement);
   AudioManager::I().StopMusic();
   AudioManager::I().PlaySound(MenuSoundIndex::POPUP_LOSE);
@@ -79,7 +81,7 @@ void PopupLose::Show() {
   if (AnalyticsManager* analytics = AnalyticsManager::instance())
     analytics->winrate(match.selection.level, match.selection.map, false, match.dif());
   OfferSale();
-  if (imgTalent) imgTalent->SetGrey(match.GetTotalLevel() < kTalentsOpenAt);
+  ShowTalentsGate(match.GetTotalLevel() < kTalentsOpenAt);
   if (auto* anim = layout->Bind<engine::ClipAnimation>("lose")) anim->Play("Show");
 }
 
@@ -178,6 +180,13 @@ void PopupLose::OnReplay() {
 void PopupLose::OnConvert() {
   results::Click();
   DialogManager::Show(DialogIndex::PopupConvert);
+}
+
+// Until the talents open, their tile looks shut: the whole card greyed and a lock on it, not just the icon.
+void PopupLose::ShowTalentsGate(bool gated) {
+  if (imgTalent) imgTalent->SetGrey(gated);
+  if (auto* card = layout->Bind<engine::Image>("talentCard")) card->SetGrey(gated);
+  if (engine::Node* lock = layout->BindNode("lockTalent")) lock->SetActive(gated);
 }
 
 void PopupLose::OnTalents() {

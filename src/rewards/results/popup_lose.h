@@ -32,6 +32,7 @@ class PopupLose final : public ShownPopup {
   void OnSpin();
   void OnUpgrade();
   void OnConvert();
+  void ShowTalentsGate(bool gated);
   void OnTalents();
 
  protected:

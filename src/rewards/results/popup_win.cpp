@@ -20,6 +20,7 @@
 #include "fight/fighter/base_character.h"
 #include "rewards/results/result_services.h"
 #include "rewards/results/win_rules.h"
+#include "rewards/store/piggy_bank.h"
 #include "ui/dialogs/booster_dialog_params.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/heroes/hero_ui_manager.h"
@@ -122,6 +123,7 @@ engine::Vec2 PopupWin::CentreOf(engine::Image* image) const {
 void PopupWin::Show() {
   node().SetActive(true);
   ShowBalances();
+  piggy::ScoreAfterResult(true);
   ShowTeam();
   AudioManager::I().StopMusic();
   AudioManager::I().PlaySound(MenuSoundIndex::POPUP_WIN);

@@ -39,6 +39,7 @@ void TabChest::Bind(engine::Layout& layout, PopupIAP& popup, const Kind& kind) {
   txtKey = layout.Bind<engine::Text>(p + "KeyCount");
   txtKey2 = layout.Bind<engine::Text>(p + "KeyCount2");
   txtFreeKey = layout.Bind<engine::Text>(p + "FreeKeyCount");
+  objFreeHaskey = layout.BindNode(p + "FreeHasKey");
   const std::pair<std::string, std::function<void()>> buttons[] = {
       {p + "BtnFree", [this] { OnOpenFree(); }},
       {p + "BtnKey", [this] { OnOpenKey(); }},
@@ -103,6 +104,8 @@ void TabChest::Update() {
     objNokey->SetActive(false);
     objHasKey->SetActive(false);
     txtFreeKey->Set(kind_->epic ? std::to_string(keys + 1) : std::to_string(keys) + "/1");
+    // Without a key the free opening is all there is, and a bare count beside it would only puzzle.
+    objFreeHaskey->SetActive(keys > 0);
     txtTimeSchedule->Set(store_kit::Upper(engine(), "Chest.FreeNow"));
     return;
   }

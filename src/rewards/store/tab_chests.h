@@ -29,7 +29,7 @@ class TabChest final : public engine::Component {
   };
   static const Kind kCommon, kEpic;
 
-  engine::Ref<engine::Node> objFree, objNokey, objHasKey, chest, lid, glow;
+  engine::Ref<engine::Node> objFree, objNokey, objHasKey, objFreeHaskey, chest, lid, glow;
   engine::Ref<engine::Text> txtTimeSchedule, txtKey, txtKey2, txtFreeKey;
 
   void Bind(engine::Layout& layout, PopupIAP& popup, const Kind& kind);

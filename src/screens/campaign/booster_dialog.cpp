@@ -85,7 +85,7 @@ void BoosterDialog::BindTexts() {
       {"txtPlay", "Campaign.Fight"}};
   for (auto [name, key] : labels) BindText(name, key, LocalizeMono::TypeText::ABC);
   BindText("txtInfoStar", "Campaign.StarHint");
-  BindText("txtBoosterKi", "Other.FullKi");
+  BindText("txtBoosterKi", "Campaign.BoosterKi");
   const std::pair<engine::Ref<engine::Text>*, const char*> values[] = {
       {&txtLevel, "txtLevel"},         {&txtLifeSpend, "txtLifeSpend"},   {&txtRewardCoin, "txtRewardCoin"},
       {&txtRewardGem, "txtRewardGem"}, {&txtRewardHero, "txtRewardHero"}, {&txtBoosterDMG, "txtBoosterDMG"},

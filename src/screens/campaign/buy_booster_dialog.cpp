@@ -84,7 +84,7 @@ void BuyBoosterDialog::Setup(const DialogParams* params) {
 // Damage and HP grow with their talents; full ki is the same for everybody.
 BuyBoosterDialog::Texts BuyBoosterDialog::TextsOf(int type) {
   engine::Localization& texts = engine::LocalizationOf(engine());
-  if (type == 2) return {"CHAKRA", texts.Get("Other.BuyBoosterDesc3"), texts.Get("Other.FullKi")};
+  if (type == 2) return {"CHAKRA", texts.Get("Other.BuyBoosterDesc3"), texts.Get("Campaign.BoosterKi")};
   const bool damage = type == 0;
   const std::string v = campaign::PercentText(damage ? campaign::DamageBoostPercent(TalentValue(ETalent::DMG_BOOSTER))
                                                      : campaign::HpBoostPercent(TalentValue(ETalent::HP_BOOSTER)));

@@ -14,6 +14,7 @@
 #include "engine/scene/node.h"
 #include "engine/store/settings_store.h"
 #include "engine/templates/templates.h"
+#include "rewards/events/reward_star.h"
 #include "screens/campaign/fighter_pictures.h"
 #include "screens/campaign/select_level_group.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -99,7 +100,8 @@ void SelectMapView::Bind() {
   const std::pair<const char*, std::function<void()>> buttons[] = {{"btnBack", [this] { OnBack(); }},
                                                                    {"btnEasy", [this] { TapDifficulty(0); }},
                                                                    {"btnHard", [this] { TapDifficulty(1); }},
-                                                                   {"btnHeroes", [this] { OnShopHero(); }}};
+                                                                   {"btnHeroes", [this] { OnShopHero(); }},
+                                                                   {"btnStars", [this] { OnStarTrack(); }}};
   for (const auto& [name, action] : buttons)
     if (auto* button = layout->Bind<engine::Button>(name)) clicks_.push_back(button->onClick.Connect(action));
   carousel = layout->Bind<engine::ScrollView>("chapterList");
@@ -352,6 +354,14 @@ void SelectMapView::CheckRewardStarCurrentMap() {
   std::vector<int> opened = campaign::NewlyOpenedSteps(stars, table->MapId[idMap].Reward, cells);
   for (int k : opened) cells[k].isUnlock = true;
   if (!opened.empty()) data.SaveRewardStar();
+}
+
+// The chapter's star track, fresh from the stars the chapter holds now.
+void SelectMapView::OnStarTrack() {
+  if (engine().store().GetInt("tutorial_campaign", 0) == 2) return;
+  AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+  CheckRewardStarCurrentMap();
+  RewardStar::Open(idMap);
 }
 
 void SelectMapView::OnShopHero() {

@@ -73,6 +73,7 @@ class SelectMapView final : public View {
   void OnGotoMap(int chapter);
   void OnShowMap();
   void OnShopHero();
+  void OnStarTrack();
   /// Opens the steps of the chapter's star track that its stars have reached, and saves when any opened.
   void CheckRewardStarCurrentMap();
 

@@ -11,6 +11,7 @@
 #include "engine/locale/localization.h"
 #include "engine/store/settings_store.h"
 #include "engine/templates/templates.h"
+#include "rewards/events/event_kit.h"
 #include "screens/menu/menu_rules.h"
 #include "screens/menu/menu_view.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -115,7 +116,7 @@ void MenuView::OnPVP() {
   Sound(MenuSoundIndex::CLICK);
   DataManager& data = DataManager::I();
   if (!data.isUnlockPvp() && kPvpGate.Open(TotalLevel())) data.isUnlockPvp(true);
-  if (!data.isUnlockPvp()) return ShowGateMessage(kPvpGate.totalLevel, "PVP");
+  if (!data.isUnlockPvp()) return ShowGateMessage(kPvpGate.totalLevel, Text("Pvp.Title"));
   GoTo(ViewIndex::PvpView);
 }
 
@@ -218,11 +219,10 @@ void MenuView::OpenDailyGift(bool byItself) {
   Open(DialogIndex::OnlineAndFreeDialog, std::make_shared<OnlineParams>(OnlineParams::DAILY), byItself);
 }
 
+// The day's quests stand over the menu as a panel of their own, which closes itself.
 void MenuView::OnDailyMission() {
-  Sound(dailyTaskPanelOpen ? MenuSoundIndex::BACK : MenuSoundIndex::CLICK);
-  if (!questsPanel) return SayNotYet("QuestsDialog");
-  questsPanel->SetActive(!dailyTaskPanelOpen);
-  dailyTaskPanelOpen = !dailyTaskPanelOpen;
+  Sound(MenuSoundIndex::CLICK);
+  if (!event_kit::ShowPanel("QuestsDialog")) SayNotYet("QuestsDialog");
 }
 
 }  // namespace skyrend

@@ -1,5 +1,7 @@
 #include "screens/menu/menu_view.h"
 
+#include <algorithm>
+
 #include "core/audio/audio_manager.h"
 #include "core/catalogue/config_hero_data.h"
 #include "core/data/data_manager.h"
@@ -19,6 +21,7 @@
 #include "engine/locale/localization.h"
 #include "engine/scene/node.h"
 #include "engine/store/settings_store.h"
+#include "rewards/events/event_kit.h"
 #include "screens/menu/menu_rules.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/pool/load_ui_view.h"
@@ -52,16 +55,14 @@ void MenuView::Setup(const ViewParams* params) {
   match.player2(team[1]);
   match.player3(team[2]);
   const engine::Vec2 screen = engine::CanvasOf(engine()).size();
-  // On a 4:3 tablet the columns and the big button shrink, each about its own corner of the screen.
-  for (auto* part : {btnFight.get(), tfLeft.get(), tfRight.get()})
-    if (part) part->scale = ThisPlatform::IsTablet(screen) ? engine::Vec2{0.8f, 0.8f} : engine::Vec2{1, 1};
+  FitToScreen(screen);
   const bool talentsOpen = kTalentsGate.Open(match.GetTotalLevel());
   for (auto* image : {imgTalent.get(), imgTalent2.get()})
     if (image) image->SetGrey(!talentsOpen);
+  ShowGates(talentsOpen, data->isUnlockPvp() || kPvpGate.Open(match.GetTotalLevel()));
   data->CheckResetNewDay();
   CheckQuestsNote();
   questsChanged_ = data->OnDailyQuestUpdate.Connect([this] { CheckQuestsNote(); });
-  dailyTaskPanelOpen = false;
   Refresh();
   data->UpdateDailyMission(static_cast<int>(ConfigDailyMissionRecord::TypeMission::LOGIN), 1);
   ConfigHeroData& heroes = Foundation::I().heroes();
@@ -177,10 +178,25 @@ engine::Routine MenuView::StaggerIdles() {
   if (match.player3() >= 0 && heroUI[2]) heroUI[2]->RefreshAnim();
 }
 
+// A feature that is not open yet wears a lock, so that its tile does not promise what a tap would refuse.
+void MenuView::ShowGates(bool talentsOpen, bool pvpOpen) {
+  if (engine::Node* lock = layout->BindNode("lockTalents")) lock->SetActive(!talentsOpen);
+  if (engine::Node* lock = layout->BindNode("lockPvp")) lock->SetActive(!pvpOpen);
+}
+
+// Our canvas keeps its full width on a squarer screen and grows taller instead, so nothing there needs to shrink;
+// the stage and the columns grow a little into the height the screen adds, each from its own top.
+void MenuView::FitToScreen(engine::Vec2 screen) {
+  const float grow = std::clamp(screen.y / engine::Canvas::kDesignSize.y, 1.f, 1.06f);
+  for (auto* part : {tfStage.get(), tfLeft.get(), tfRight.get()})
+    if (part) part->scale = {grow, grow};
+  if (btnFight) btnFight->scale = {1, 1};
+}
+
 void MenuView::OnBack() {
   if (TutorialRunning()) return;
-  if (dailyTaskPanelOpen)
-    OnDailyMission();
+  if (engine::Node* quests = event_kit::ShownPanel("QuestsDialog"))
+    quests->SetActive(false);  // Back closes the quests first, as their own back button does
   else
     DialogManager::Show(DialogIndex::ExitGameDialog);
 }

@@ -42,9 +42,6 @@ class MenuView final : public View {
       btnFight;
   engine::Ref<TopUIMenu> topUI;
   engine::Ref<engine::Node> topBar;  // where the currency bar goes, once the screen is in a scene
-  /// The quests slide panel, when this build has one.
-  engine::Ref<engine::Node> questsPanel;
-  bool dailyTaskPanelOpen = false;
 
   void Bind() override;
   void Setup(const ViewParams* params) override;
@@ -54,6 +51,8 @@ class MenuView final : public View {
   void WalkedOut() override;
   // The screen counts as arrived at once, so that the loading screen lifts while the parts are still flying in.
   float WalkIn() override { return 0; }
+  void ShowGates(bool talentsOpen, bool pvpOpen);
+  void FitToScreen(engine::Vec2 screen);
   void OnBack() override;
 
   // Buttons.

@@ -10,7 +10,7 @@ namespace {
 
 ConfigFighter FightersOfRanks(std::vector<ERank> ranks) {
   ConfigFighter fighters;
-  fighters.records.push_back({.name_show = "ENEMY GRUNT", .rank = ERank::O});
+  fighters.records.push_back({.name_show = "GRUNT", .rank = ERank::O, .level_data = "enemy_grunt"});
   for (ERank rank : ranks) fighters.records.push_back({.name_show = "HERO", .rank = rank});
   fighters.listHeroRank = fighters.BuildListHeroRank();
   return fighters;

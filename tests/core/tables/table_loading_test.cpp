@@ -115,7 +115,7 @@ TEST(TableChecker, NamesTheFileAndRecordOfAFault) {
   tables.configBattleMap->npcLevelGroups[3].npcLevelNodes.pop_back();
   tables.configBattleMap->npcLevelGroups[0].npcLevelNodes[2].npc3 = 80;
   std::swap(tables.configGameMode->records[0], tables.configGameMode->records[1]);
-  tables.configFighterNPC->records[5].name_show = "Somebody";
+  tables.configFighterNPC->records[5].level_data = tables.configFighterNPC->records[30].level_data;
   tables.configAI->records.pop_back();
   tables.configAI->records[12].melee_rate = 0;
   heroes->characterInfos[4].heroDataRecord.ranks.resize(2);

@@ -580,10 +580,10 @@ TEST_F(BattleFixture, TheOpponentsStripShowsItsRecordsPortraitAndName) {
     int record;
     const char* portrait;  // none: the frame stays empty
     const char* name;
-  } cases[] = {{8, "portraits/wisp_1", "ENEMY WISP"},
+  } cases[] = {{8, "portraits/wisp_1", "MOTHEL"},
                {75, "portraits/zephine", "ZEPHINE"},
                {23, "portraits/rivan", "RIVAN"},
-               {2, nullptr, "ENEMY WISP"},
+               {2, nullptr, "MOTHEL"},
                {999, nullptr, ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
