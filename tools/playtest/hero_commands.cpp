@@ -1,11 +1,13 @@
 // The heroes in playtest: `give KIND N [ID]` hands the player coins, gems, tickets, fragments of a hero, stones of a
 // tier or talent slots, as a cheat would (nothing reaches analytics); `hero ID` answers that hero's progress and
-// `stones` the seven stone counts. The hero dialogs open with the records their usual callers give them.
+// `stones` the seven stone counts, `talents` and `offers` the talent record and the fragment shop's offers. The hero
+// dialogs open with the records their usual callers give them.
 #include <nlohmann/json.hpp>
 
 #include "core/catalogue/config_hero_data.h"
 #include "core/data/data_manager.h"
 #include "core/foundation/foundation.h"
+#include "heroes/blueprint/popup_blueprint.h"
 #include "heroes/common/hero_ui.h"
 #include "heroes/lucky/popup_lucky_card.h"
 #include "heroes/progression/hero_rules.h"
@@ -62,6 +64,27 @@ void Stones(Game& game, const Arguments&, Json& answer) {
   for (int tier = 0; tier <= skyrend::kTopStoneTier; ++tier) answer["stones"].push_back(data.GetStone(tier));
 }
 
+// The talent record without the draw's luck: how many upgrades were made and earned, and how many levels they gave.
+void Talents(Game& game, const Arguments&, Json& answer) {
+  skyrend::DataManager& data = Loaded(game).data();
+  int gained = 0;
+  for (const auto& node : data.talentData.talents) gained += node.level + 1;
+  answer["upgradeCount"] = data.talentData.upgradeCount;
+  answer["upgradeSlot"] = data.talentData.upgradeSlot;
+  answer["levelsGained"] = gained;
+}
+
+// The fragment shop's offers without the draw's luck: which are taken, and the fragments held of each offer's hero.
+void Offers(Game& game, const Arguments&, Json& answer) {
+  skyrend::DataManager& data = Loaded(game).data();
+  answer["taken"] = Json::array();
+  answer["fragments"] = Json::array();
+  for (const auto& offer : data.fragmentData.listFragment) {
+    answer["taken"].push_back(offer.isBuy);
+    answer["fragments"].push_back(data.GetFragment(offer.heroId));
+  }
+}
+
 template <class Params, class... Args>
 ParamsMaker Typical(Args... args) {
   return [=](Game&) { return std::make_shared<Params>(args...); };
@@ -71,6 +94,9 @@ const Registration heroes([] {
   RegisterCommand("give", Give);
   RegisterCommand("hero", Hero);
   RegisterCommand("stones", Stones);
+  RegisterCommand("talents", Talents);
+  RegisterCommand("offers", Offers);
+  RegisterPopup("PopupBlueprint", [](Game&) { skyrend::ShowBlueprint(skyrend::ViewManager::I().node(), nullptr); });
   RegisterPopup("LuckyCard", [](Game&) { skyrend::ShowLuckyCard(skyrend::ViewManager::I().node()); });
   RegisterTypicalParams(DialogIndex::PopupRankup, Typical<skyrend::PopupRankupParams>(0));
   RegisterTypicalParams(DialogIndex::PopupInforRank, Typical<skyrend::InforRankParams>(0));

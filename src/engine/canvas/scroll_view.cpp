@@ -169,6 +169,11 @@ void SnapList::SnapTo(int index, bool instant) {
   SetPosition(at);
 }
 
+void SnapList::CenterOn(Vec2 contentPoint) {
+  ScrollView::CenterOn(contentPoint);
+  target_ = Nearest(On(position(), Axis()));
+}
+
 void SnapList::Update() {
   constexpr float kSlowEnough = 250;  // units a second below which a coasting list picks its cell
   if (dragging() || !content) {

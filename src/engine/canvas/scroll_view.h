@@ -25,7 +25,7 @@ class ScrollView : public Component, public DragHandler {
   Vec2 velocity() const { return velocity_; }
   bool dragging() const { return dragging_; }
   /// Scrolls until that point of the content (in content units from its top left) is in the middle of the view.
-  void CenterOn(Vec2 contentPoint);
+  virtual void CenterOn(Vec2 contentPoint);
 
  protected:
   void Awake() override;
@@ -62,6 +62,8 @@ class SnapList final : public ScrollView {
   int centred() const { return centred_; }
   int count() const;
   void SnapTo(int index, bool instant = false);
+  /// Also makes the cell brought to the middle the one the list rests on.
+  void CenterOn(Vec2 contentPoint) override;
 
  protected:
   void Update() override;

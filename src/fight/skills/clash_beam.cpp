@@ -1,5 +1,6 @@
 #include "fight/skills/clash_beam.h"
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
@@ -14,6 +15,7 @@ void ClashBeam::ResetClash() {
   isCheckHitKiBeam = canHitOp = isEndSkill = false;
   currentSpeed = moveSpeed;
   pushed_ = nullptr;
+  pushing_ = false;
 }
 
 bool ClashBeam::OnBeam(BaseSkill& beam) {
@@ -21,13 +23,15 @@ bool ClashBeam::OnBeam(BaseSkill& beam) {
   if (canHitOp) {
     if (pushed_.get() != &beam) return false;
     beam.OppenentPushSpeed(currentSpeed);
+    pushing_ = true;
     return true;
   }
-  if (isCheckHitKiBeam) return false;
   isCheckHitKiBeam = true;
   if (!beam.CanHitOppenent() || !CanHitOppenent()) return false;
   canHitOp = true;
+  engine::LogInfo("Beam clash: {} against {}", node().name(), beam.node().name());
   pushed_ = &beam;
+  pushing_ = true;
   beam.OppenentPushSpeed(currentSpeed);
   SendHold();
   return true;
@@ -75,7 +79,8 @@ void UltraBeamVegeto::Step(float dt) {
     _coolDown -= dt;
     return;
   }
-  node().rotation -= dt * moveSpeed * _skillDirect;
+  if (!pushing_) node().rotation -= dt * moveSpeed * _skillDirect;
+  pushing_ = false;
   hits_.clear();
   Ray(hits_);
   Walk(hits_, clashRules, [this](BaseCharacter& victim, engine::Vec2 point) { return EndHit(victim, point); });

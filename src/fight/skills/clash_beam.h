@@ -4,9 +4,10 @@
 
 namespace skyrend {
 
-/// What the beams that start clashes share: their push speeds, the one-time test of the first opposing beam they
-/// meet and, once clashing, the push on that beam every frame they still touch it. A clash begins only when both
-/// beams' lines reach a fighter; otherwise the other beam is passed by for the rest of the cast.
+/// What the beams that start clashes share: their push speeds, the test of an opposing beam they touch and, once
+/// clashing, the push on that beam every frame they still touch it. A clash begins only when both beams' lines
+/// reach a fighter. An answering beam is usually touched first where it cannot, near the caster's hands while the
+/// sweep is still overhead, so the test is made again on every touch until the two lines meet on the way down.
 class ClashBeam : public BaseSkill {
  public:
   float moveSpeed = 1;
@@ -25,13 +26,15 @@ class ClashBeam : public BaseSkill {
   bool EndHit(BaseCharacter& victim, engine::Vec2 point);
   WalkRules clashRules{.onBeam = [this](BaseSkill& beam) { return OnBeam(beam); }};
   double _coolDown = 0;
+  bool pushing_ = false;  // this beam pushed the other one in its last cast
 
  private:
   engine::Ref<BaseSkill> pushed_;
 };
 
 /// A sweeping beam: after its wait it swings about its root and starts a clash with any beam it crosses whose line
-/// reaches a fighter, as does the owner's. One hit in all.
+/// reaches a fighter, as does the owner's. Locked with the other beam it holds its angle, so that the contest is
+/// decided by pushing and not by the sweep drifting off the other beam. One hit in all.
 class UltraBeamVegeto : public ClashBeam {
  public:
   engine::Node* tfStart = nullptr;  // the child "tfStart", the beam's root

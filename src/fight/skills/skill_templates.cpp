@@ -152,18 +152,32 @@ std::unique_ptr<Node> Lightning(engine::Engine& e) {
 
 std::unique_ptr<Node> SweepingBeam(engine::Engine& e) {
   auto root = Root("UltraBeamVegeto", kKiBeamTag);
+  root->Add<engine::BoxCollider>();  // sized to the beam at its start, so that another sweep can meet it
   root->CreateChild("tfStart");
   root->CreateChild("tfEnd");
   auto& skill = root->Add<UltraBeamVegeto>();
   skill.height = 700;
-  // Down from overhead to level in half a second after a short wait, so that it sweeps through the opponent well
-  // within its caster's cast.
-  skill.moveSpeed = 180;
-  skill.delay = 0.4f;
-  skill.delayScale = 0.2f;
+  // Down from overhead to level in under a second, well within its caster's cast. The sweep's speed is also the
+  // beam's own push in a clash: a little weaker than a fired beam's, so that a clash is lost without tapping.
+  skill.moveSpeed = 120;
+  skill.delay = 0.15f;
+  skill.delayScale = 0.05f;
   auto& strip = Strip(e, *root, "beam_body_gold", 48);
   strip.useWorldSpace = false;
   strip.points = {{0, 0}, {0, skill.height}};
+  return root;
+}
+
+/// The ball of gathered light: the other side's beams and sweeps see it as a beam, so that it can be met in a clash.
+std::unique_ptr<Node> GatheredLight(engine::Engine& e) {
+  auto root = Root("UltraGenki", kKiBeamTag);
+  Picture(e, *root, "beam_head_gold");
+  root->Add<engine::CircleCollider>().radius = 40;
+  auto& skill = root->Add<UltraGenki>();
+  // It swells for half a second, then crosses a fighting distance in about a second.
+  skill.height = 40;
+  skill.moveSpeed = 250;
+  skill.delay = 0.5f;
   return root;
 }
 
@@ -249,7 +263,7 @@ const engine::TemplateRegistrar kTemplates[] = {
     {"Skill/UltraOrochi", BladeRain},
     {"Skill/SkillLighNight", Lightning},
     {"Skill/UltraBeamVegeto", SweepingBeam},
-    {"Skill/UltraGenki", [](engine::Engine& e) { return Pictured<UltraGenki>(e, "UltraGenki", "beam_head_gold"); }},
+    {"Skill/UltraGenki", GatheredLight},
     {"Skill/KameSado", [](engine::Engine& e) { return Pictured<KameSado>(e, "KameSado", "fist", true); }},
     {"Skill/KameAizen2", [](engine::Engine& e) { return Pictured<KameAizen2>(e, "KameAizen2", "beam_head_violet"); }},
     {"Skill/KameHitsugaya", [](engine::Engine&) { auto r = Root("KameHitsugaya"); r->Add<KameHitsugaya>().kiBlast = "Skill/KiBlast"; return r; }},

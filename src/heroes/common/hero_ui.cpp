@@ -16,6 +16,7 @@
 #include "engine/canvas/text.h"
 #include "engine/engine.h"
 #include "engine/locale/localization.h"
+#include "engine/resources/resources.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_params.h"
 #include "ui/dialogs/hero_dialog_params.h"
@@ -101,8 +102,6 @@ void RewardedVideo(const std::string& placement, std::function<void()> paid, std
   });
 }
 
-bool VideoPending() { return videoPending; }
-
 ConfigHeroData* Catalogue() {
   return Foundation::Exists() && Foundation::I().dataLoaded() ? &Foundation::I().heroes() : nullptr;
 }
@@ -125,10 +124,18 @@ std::string RankCard(ERank rank) { return "ui/card_" + std::string(kRankNames[Ra
 std::string StoneIcon(int tier) { return "ui/stone_" + std::to_string(std::clamp(tier, 0, kTopStoneTier)); }
 std::string RankColourHex(ERank rank) { return kRankColours[RankValue(rank)]; }
 
-void ShowPortrait(engine::Image& image, const HeroDataRecord& record) {
+void ShowPortrait(engine::Image& image, const HeroDataRecord& record, bool skipLock) {
+  engine::Resources& art = image.engine().resources();
+  const std::string locked = record.getSprite2(false);
+  if (!skipLock && !record.getUnlocked() && art.HasSprite(locked)) {
+    image.SetSprite(locked);
+    image.SetGrey(false);
+    return;
+  }
+  // A picture still being drawn: the hero's own picture greyed while locked, else a silhouette.
   const std::string picture = record.getSprite2(true);
-  image.SetSprite(image.engine().resources().HasSprite(picture) ? picture : "ui/hero_silhouette");
-  image.SetGrey(!record.getUnlocked());
+  image.SetSprite(art.HasSprite(picture) ? picture : "ui/hero_silhouette");
+  image.SetGrey(!skipLock && !record.getUnlocked());
 }
 
 bool ShowBar(engine::Image* fill, engine::Text* text, int held, int needed) {

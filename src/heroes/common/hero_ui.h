@@ -48,7 +48,6 @@ void OpenShop(int panel);
 /// Asks for a rewarded video; `paid` runs only when it paid out. One request at a time: a second tap while a video
 /// is on its way asks for nothing.
 void RewardedVideo(const std::string& placement, std::function<void()> paid, std::function<void()> unpaid = nullptr);
-bool VideoPending();
 
 /// The hero catalogue and the player's side of it; null before start-up has loaded them.
 ConfigHeroData* Catalogue();
@@ -59,8 +58,9 @@ std::unique_ptr<HeroProgress> MakeProgress(engine::Engine& engine);
 std::string RankIcon(ERank rank);
 std::string RankCard(ERank rank);
 std::string StoneIcon(int tier);
-/// The hero's picture in its current form; locked heroes show the same picture greyed.
-void ShowPortrait(engine::Image& image, const HeroDataRecord& record);
+/// The hero's picture in its current form; a locked hero shows its locked picture, unless the card shows what it
+/// holds (`skipLock`: the plain picture).
+void ShowPortrait(engine::Image& image, const HeroDataRecord& record, bool skipLock = false);
 std::string RankColourHex(ERank rank);
 
 /// A fill bar and its "held/needed" text; true when full.

@@ -53,7 +53,7 @@ void CardConvert::OnShowData(int hero) {
   if (imgRank) imgRank->SetSprite(RankIcon(info->heroDataRecord.getRank()));
   if (txt_progress) txt_progress->Set("x1");
   if (imgBG) imgBG->SetSprite(RankCard(info->heroDataRecord.getRank()));
-  if (imgAvatar) ShowPortrait(*imgAvatar, info->heroDataRecord);
+  if (imgAvatar) ShowPortrait(*imgAvatar, info->heroDataRecord, true);
   if (txtName) txtName->Set(info->heroDataRecord.name);
 }
 
@@ -88,7 +88,7 @@ void ConvertHeroCell::OnShow(int id) {
   ShowBar(img_progressFragment.get(), txt_progress.get(), DataManager::I().GetFragment(id), record.ValueStoneRequire());
   if (txtName) txtName->Set(record.name);
   if (imgBackground) imgBackground->SetSprite(RankCard(record.getRank()));
-  if (imgAvatar) ShowPortrait(*imgAvatar, record);
+  if (imgAvatar) ShowPortrait(*imgAvatar, record, true);
 }
 
 void ConvertHeroCell::OnSelectedCard(bool selected) {
@@ -137,7 +137,7 @@ void PopupConvert::Setup(const DialogParams*) {
   idFrom = idTo = idSelected = -1;
   cardConvert1.OnReset();
   cardConvert2.OnReset();
-  OnSelectCardConvert(false);
+  SwitchTarget(false);
   ShowTab(targetPanel);
   if (txtNote) txtNote->Set(Tr(engine(), "Convert.Pick"));
 }
@@ -217,6 +217,10 @@ void PopupConvert::ShowTab(int panel) {
 
 void PopupConvert::OnSelectCardConvert(bool isTarget) {
   Advance();
+  SwitchTarget(isTarget);
+}
+
+void PopupConvert::SwitchTarget(bool isTarget) {
   isCardConvertTarget = isTarget;
   cardConvert1.OnSelect(!isTarget);
   cardConvert2.OnSelect(isTarget);
@@ -234,7 +238,7 @@ void PopupConvert::OnSelectCard(int hero) {
   if (txtNote && from && to)
     txtNote->Set(TrFormat(engine(), "Convert.Desc", "1", from->heroDataRecord.name, "1", to->heroDataRecord.name));
   // The next tap fills the other slot while it is empty, so a pick reads A then B.
-  if (!isCardConvertTarget && idTo < 0) OnSelectCardConvert(true);
+  if (!isCardConvertTarget && idTo < 0 && !IsTutorial()) SwitchTarget(true);
   Play(MenuSoundIndex::CLICK);
 }
 

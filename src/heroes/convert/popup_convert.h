@@ -78,6 +78,7 @@ class PopupConvert final : public BaseDialog {
   void ShowTab(int panel);
   void OnRefreshItem();
   void Advance();
+  void SwitchTarget(bool isTarget);
   bool SlotsFilled();
   void OnConvertSuccess();
   int Price() const;

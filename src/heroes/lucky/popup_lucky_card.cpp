@@ -20,7 +20,7 @@ engine::Ref<engine::Node> shown;
 
 void PopupLuckyCard::Bind() {
   txtNote = layout->Bind<engine::Text>("txtNote");
-  btnClose = layout->Bind<engine::Button>("btnClose");
+  btnClose = layout->Bind<engine::Button>("btnContinue");
   chest = layout->BindNode("chest");
   for (int i = 0; i < 3; ++i) {
     engine::Node* root = layout->FindNode("card" + std::to_string(i));
@@ -126,7 +126,7 @@ void PopupLuckyCard::OnRefreshUI(int i) {
     card.imgBackground->SetSprite(hero && revealed ? RankCard(hero->heroDataRecord.getRank())
                                                    : std::string("ui/lucky_back"));
   if (card.imgIcon && hero) {
-    ShowPortrait(*card.imgIcon, hero->heroDataRecord);
+    ShowPortrait(*card.imgIcon, hero->heroDataRecord, true);
     card.imgIcon->SetGrey(prize.state == STATE::UNLOCKED_2);
   }
   if (card.txtValue) card.txtValue->Set("x" + std::to_string(prize.value));

@@ -31,13 +31,13 @@ void PopupUnlock::Bind() {
   txtLevel = BindText("txtLevel", "");
   BindText("txtOk", "Dialog.Ok", LocalizeMono::TypeText::ABC);
   imgRank = layout->Bind<engine::Image>("imgRank");
-  btnBack = layout->Bind<engine::Button>("btnBack");
+  btnBack = layout->Bind<engine::Button>("btnRevealOk");
   fx = layout->BindNode("fx");
   tfChar = layout->BindNode("tfChar");
   tfInfo = layout->BindNode("tfInfo");
   if (auto* rect = tfInfo ? tfInfo->Get<engine::RectTransform>() : nullptr) infoHome_ = rect->anchoredPosition;
   heroUI.Bind(layout->BindNode("heroUI"), 1.5f);
-  OnClick("btnBack", [this] { OnBack(); });
+  OnClick("btnRevealOk", [this] { OnBack(); });
 }
 
 void PopupUnlock::Setup(const DialogParams* params) {

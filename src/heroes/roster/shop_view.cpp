@@ -11,6 +11,7 @@
 #include "heroes/common/hero_ui.h"
 #include "heroes/progression/hero_rules.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/dialog_params.h"
 #include "ui/dialogs/hero_dialog_params.h"
 #include "ui/pool/load_ui_view.h"
 #include "ui/views/game_data.h"
@@ -98,7 +99,7 @@ void ShopView::Bind() {
                                                                   {"btnRankup", &ShopView::OnRankup},
                                                                   {"btnInfoRank", &ShopView::OnShowInfoRank},
                                                                   {"btnUpgrade", &ShopView::OnUpgradeHero},
-                                                                  {"btnBack", &ShopView::OnBackButton}};
+                                                                  {"btnReturn", &ShopView::OnBackButton}};
   for (auto [name, action] : buttons)
     if (action)
       if (auto* button = layout->Bind<engine::Button>(name))
@@ -112,7 +113,7 @@ void ShopView::Bind() {
   if (btnUnlockInDaily)
     clicks_.push_back(btnUnlockInDaily->onClick.Connect([this] {
       Play(MenuSoundIndex::CLICK);
-      DialogManager::Show(DialogIndex::OnlineAndFreeDialog);
+      DialogManager::Show(DialogIndex::OnlineAndFreeDialog, std::make_shared<OnlineParams>(OnlineParams::DAILY));
       if (BaseDialog* gifts = DialogManager::CurrentDialog(); gifts && gifts->isShow) {
         gifts->onClose.Clear();
         gifts->onClose.Add([this] { Refresh(); });
@@ -123,7 +124,7 @@ void ShopView::Bind() {
       clicks_.push_back(row->onClick.Connect([this, k] { stats.OnBtnFeature(engine(), static_cast<int>(k)); }));
   if (auto* close = layout->Bind<engine::Button>("objFeatureUnlock"))
     clicks_.push_back(close->onClick.Connect([this] { stats.objFeatureUnlock->SetActive(false); }));
-  tutorialView = MakeTutorial(*layout, kTutorialKey, {"btnUpgrade", "btnBack"});
+  tutorialView = MakeTutorial(*layout, kTutorialKey, {"btnUpgrade", "btnReturn"});
 }
 
 int ShopView::Centred() const { return carousel ? std::max(carousel->centred(), 0) : 0; }
@@ -170,7 +171,8 @@ void ShopView::MakeCells() {
     if (!cell) return;
     ShopItem& item = cell->Add<ShopItem>();
     item.fighterIndex = id;
-    item.img_fighter = Child<engine::Image>(*cell, "img_fighter");
+    // The picture is the roster's own: a hero whose locked picture is still being drawn shows its portrait greyed.
+    cellPictures_.emplace_back(Child<engine::Image>(*cell, "img_fighter"));
     item.imgBackground = Child<engine::Image>(*cell, "imgBackground");
     item.imgRank = Child<engine::Image>(*cell, "imgRank");
     item.img_progressFragment = Child<engine::Image>(*cell, "img_progressFragment");
@@ -182,7 +184,10 @@ void ShopView::MakeCells() {
     item.objArrowUpgrade = cell->FindDeep("objArrowUpgrade");
     item.carousel = carousel.get();
     if (auto* button = cell->Get<engine::Button>())
-      clicks_.push_back(button->onClick.Connect([&item] { item.Jump(); }));
+      clicks_.push_back(button->onClick.Connect([this, &item, id] {
+        carousel->SnapTo(id);  // whatever moved the list last, the tapped hero is where it comes to rest
+        item.Jump();
+      }));
     shopItems.emplace_back(&item);
   }
 }
@@ -190,10 +195,9 @@ void ShopView::MakeCells() {
 // The cell as the widget fills it, with the hero's own picture (greyed while locked, a silhouette while its
 // picture is still being drawn).
 void ShopView::ShowCell(int hero) {
-  ShopItem& item = *shopItems[hero];
-  item.OnShow(hero);
+  shopItems[hero]->OnShow(hero);
   CharacterInfo* info = HeroInfo(hero);
-  if (info && item.img_fighter) ShowPortrait(*item.img_fighter, info->heroDataRecord);
+  if (info && cellPictures_[hero]) ShowPortrait(*cellPictures_[hero], info->heroDataRecord);
 }
 
 void ShopView::InitShopItem(int hero) {

@@ -77,6 +77,7 @@ class ShopView final : public View {
   engine::Connection centred_, itemChanged_;
   std::vector<engine::Connection> clicks_;
   int requestedHero_ = -1;
+  std::vector<engine::Ref<engine::Image>> cellPictures_;
   bool tutorialRunning() const { return tutorialView && tutorialView->isTutorialRunning; }
 };
 

@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "heroes/common/hero_ui.h"
 #include "heroes/roster/shop_view.h"
+#include "rewards/events/casino_view.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/hero_dialog_params.h"
 
@@ -91,7 +92,10 @@ void ShopView::UnlocFighter(CurrencyType currency) {
       break;
     case Shortfall::Tickets:
       // The lucky wheel sells this hero for spin tickets.
-      ShowValueMessage(engine(), "Heroes.TicketSpin", [] { FadeToView(ViewIndex::CasinoView); });
+      ShowValueMessage(engine(), "Heroes.TicketSpin", [hero] {
+        CasinoView::IdFromShop = hero;
+        FadeToView(ViewIndex::CasinoView);
+      });
       break;
     case Shortfall::Gems:
       ShowValueMessage(engine(), "Heroes.Gem", [] { OpenShop(1); });

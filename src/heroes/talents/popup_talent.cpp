@@ -62,11 +62,14 @@ std::string TooltipText(engine::Engine& engine, ETalent talent, float v) {
       return TrFormat(engine, key, Tr(engine, "Heroes.MaxDamage"), TalentShown(talent, v));
     case ETalent::PATROL_EARNINGS:
       return TrFormat(engine, key, Tr(engine, "Heroes.Coin"), TalentShown(talent, v));
-    default:
-      return TrFormat(engine, key,
-                      ShortNumber(talent == ETalent::POWER ? 100 * v : v) + (talent == ETalent::POWER ? "%" : ""), "",
-                      "");
+    case ETalent::SKILL_SPECIAL:
+      return TrFormat(engine, key, ShortNumber(5 - v));
+    case ETalent::SKILL_ULTIMATE:
+      return TrFormat(engine, key, ShortNumber(10 - v));
+    case ETalent::POWER:
+      return TrFormat(engine, key, TalentShown(talent, v));
   }
+  return "";
 }
 
 }  // namespace
