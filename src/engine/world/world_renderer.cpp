@@ -42,12 +42,20 @@ void WorldRenderer::Collect(Node& node) {
   for (auto& child : node.children()) Collect(*child);
 }
 
-void WorldRenderer::Draw(Engine& engine, DrawList& list) {
+Camera* WorldRenderer::FitCamera(Engine& engine) {
   Camera* camera = FirstCamera(engine.activeScene());
   if (!camera) camera = FirstCamera(&engine.persistentScene());
-  if (!camera) return;
+  if (!camera) return nullptr;
   canvasSize_ = fixedCanvas_.x > 0 ? fixedCanvas_ : CanvasSizeFor(engine.render().PixelSize());
   camera->canvasSize = canvasSize_;
+  return camera;
+}
+
+void WorldRenderer::EarlyStep(Engine& engine) { FitCamera(engine); }
+
+void WorldRenderer::Draw(Engine& engine, DrawList& list) {
+  Camera* camera = FitCamera(engine);
+  if (!camera) return;
   entries_.clear();
   if (Scene* scene = engine.activeScene())
     for (auto& root : scene->roots()) Collect(*root);

@@ -21,6 +21,9 @@ class WorldRenderer : public System {
   /// Holds the canvas at a size of the caller's choosing; until then it follows the screen.
   void SetCanvasSize(Vec2 size) { fixedCanvas_ = size; }
   Vec2 canvasSize() const { return canvasSize_; }
+  /// The camera learns the canvas before the step's components run: fight logic reads its aspect, and a step must
+  /// come out the same whether or not a frame is drawn after it.
+  void EarlyStep(Engine& engine) override;
   void Draw(Engine& engine, DrawList& list) override;
 
   /// The renderers in the order the last frame drew them.
@@ -33,6 +36,7 @@ class WorldRenderer : public System {
     Renderer* renderer;
   };
   void Collect(Node& node);
+  Camera* FitCamera(Engine& engine);
 
   Vec2 canvasSize_{1280, 720};
   Vec2 fixedCanvas_;            // none while zero

@@ -201,8 +201,7 @@ void PopupWin::ChooseRewards() {
   if (objGemReward) objGemReward->SetActive(gemReward > 0);
   if (objHeroReward) objHeroReward->SetActive(idHero >= 0 && valueHero > 0);
   if (objStoneReward) objStoneReward->SetActive(stoneReward > 0);
-  if (txtLevel)
-    txtLevel->Set(fmt::format(fmt::runtime(results::Text(engine(), "Win.Cleared")), MapCurrent + 1, LevelCurrent + 1));
+  if (txtLevel) txtLevel->Set(ClearedText());
   if (txtNextLabel) txtNextLabel->Set(results::Text(engine(), isBackToWorldMap ? "Win.Map" : "Win.Next"));
   shownCoins_ = 0;
   ShowMultiplier();
@@ -375,6 +374,12 @@ void PopupWin::FollowUp(int winsCounted) {
   engine().store().SetInt(kWinCounterKey, 0);
   const DialogIndex sale = SaleOfferDialog(match.RandomSalePack());
   if (results::HasDialog(DialogTemplateName(sale))) DialogManager::Show(sale);
+}
+
+// The training fight is no campaign level: naming one would tell a new player that the map's first level is done.
+std::string PopupWin::ClearedText() {
+  if (GameManager::I().isTutorial) return results::Text(engine(), "Win.Training");
+  return fmt::format(fmt::runtime(results::Text(engine(), "Win.Cleared")), MapCurrent + 1, LevelCurrent + 1);
 }
 
 void PopupWin::LeaveTo(int viewIndex, bool interstitial) {

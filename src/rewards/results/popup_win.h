@@ -71,6 +71,7 @@ class PopupWin final : public ShownPopup {
   engine::Routine ShowGamePlayHint();
   void Claim();
   void FollowUp(int winsCounted);
+  std::string ClearedText();
   void LeaveTo(int viewIndex, bool interstitial);
   void AskPreBattle(bool replay);
   void SetRewardButtons(bool live);

@@ -172,5 +172,13 @@ TEST_F(WorldDrawing, ALineNarrowsAlongItsCurveAndRestartsItsTileAtEachTileLength
   ExpectNear(At(list, 9), {640 + 2.5f * 72, 360});        // the end has no width left
 }
 
+// Fight logic reads the camera's aspect during the step, so it must not wait for a frame to be drawn.
+TEST_F(WorldDrawing, TheCameraTakesTheCanvasSizeOnAStepWithoutDrawing) {
+  world.SetCanvasSize({1280, 960});
+  engine.Step();
+  ExpectNear(camera->canvasSize, {1280, 960});
+  EXPECT_NEAR(camera->aspect(), 4.f / 3.f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace engine
