@@ -95,11 +95,17 @@ void Expect(Game& game, const Arguments& args, Json&) {
   if (!Holds(field, expected)) throw CommandError(Mismatch(name, field, expected));
 }
 
-void Tap(Game& game, const Arguments& args, Json&) {
+// `tap NAME if-shown` is for what the game offers only sometimes (an offer drawn by chance): a button that is not
+// there at all is passed over, while one that is there but cannot be pressed still fails.
+void Tap(Game& game, const Arguments& args, Json& answer) {
   const std::string& name = args.At(0, "NAME");
-  std::string whyNot = "no button " + name;
+  const bool onlyIfShown = args.words.size() > 1 && args.words[1] == "if-shown";
+  const std::string absent = "no button " + name;
+  std::string whyNot = absent;
   std::optional<engine::Vec2> centre;
   if (const auto& finder = buttonFinder()) centre = finder(game, name, whyNot);
+  if (onlyIfShown) answer["tapped"] = centre.has_value();
+  if (!centre && onlyIfShown && whyNot == absent) return;
   if (!centre) throw CommandError(whyNot);
   game.Touch(*centre);
 }
