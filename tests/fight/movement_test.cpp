@@ -90,6 +90,27 @@ TEST_F(Movement, TheShownFightSpaceIsAWallAndTheFloorAlwaysHolds) {
   }
 }
 
+TEST_F(Movement, ACameraThatShowsPastTheArenaDoesNotLetTheBodyOut) {
+  shown = {.left = -320, .right = 320, .top = 320};  // the camera's margin past each bound
+  const struct {
+    engine::Vec2 from, delta, to;
+  } cases[] = {
+      {{0, 270}, {0, 100}, {0, 280}},  // the body's top stops at the arena's sky, not the shown one
+      {{0, 290}, {0, 5}, {0, 280}},    // a body already past it is brought back under
+      {{270, 100}, {50, 0}, {290, 100}},
+      {{-270, 270}, {-50, 50}, {-290, 280}},
+  };
+  for (const auto& c : cases) {
+    FighterMoveController2D& mover = Mover(c.from);
+    mover.move(c.delta);
+    EXPECT_EQ(At(mover), c.to) << c.from.x << "," << c.from.y;
+    mover.moveATK(c.delta);
+    EXPECT_EQ(At(mover), c.to) << "an attack slide too, from " << c.from.x << "," << c.from.y;
+    scene().FindRoot("Player")->Destroy();
+    Steps(1);
+  }
+}
+
 TEST_F(Movement, AnAttackSlideStopsAtTheOtherBody) {
   const struct {
     float from, delta, to;

@@ -65,7 +65,8 @@ float FighterMoveController2D::moveVertically(float dy) const {
   if (!mapInfo) return dy;
   float y = node().WorldPosition().y, h = BodyHalfSize().y;
   if (dy > 0) {
-    float limit = UsesArena() ? mapInfo->sky : fightSpace->top;
+    // The camera may show a little sky above the arena's; the fighters stay under the arena's own.
+    float limit = UsesArena() ? mapInfo->sky : std::min(fightSpace->top, mapInfo->sky);
     return y + h + dy > limit ? limit - (y + h) : dy;
   }
   return y - h + dy < mapInfo->ground ? mapInfo->ground - (y - h) : dy;

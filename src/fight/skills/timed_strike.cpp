@@ -12,7 +12,7 @@
 namespace skyrend {
 
 void OwnerTo(BaseCharacter& mover, engine::Vec2 target, float distance) {
-  mover.node().SetWorldPosition(target + UnitBetween(target, mover.position()) * distance);
+  mover.TeleportTo(target + UnitBetween(target, mover.position()) * distance);
 }
 
 TimedStrike::TimedStrike(const TimedStrikeStyle& style)

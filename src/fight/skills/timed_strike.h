@@ -55,6 +55,7 @@ class TimedStrike : public BaseSkill {
 };
 
 /// Moves `mover` to `distance` units from `target`, on the side it comes from; onto the target when they coincide.
+/// A target at the arena's edge leaves the mover as near as its body fits inside.
 void OwnerTo(BaseCharacter& mover, engine::Vec2 target, float distance);
 
 #define SKYREND_TIMED_STRIKE(Name)        \

@@ -94,6 +94,16 @@ TEST_F(TimedStrikeTest, OwnerPlacementAroundTheOpponent) {
   }
 }
 
+// An owner with a taller body than its opponent's, closing in on it at the sky, keeps its whole body under the sky.
+TEST_F(TimedStrikeTest, OwnerPlacementKeepsATallerBodyInside) {
+  human->moveHandler->bodyBoxCollider->size = {20, 80};
+  human->node().position = {100, 500};
+  computer->node().position = {100, 580};  // its 40 high body touches the sky
+  Skill<KameAizen>(*human, {}).StartSkill(*human);
+  EXPECT_NEAR(human->position().x, 100, 1e-3);
+  EXPECT_NEAR(human->position().y, 560, 1e-3) << "ten units short would put its head 10 past the sky";
+}
+
 // The jostle never leaves the victim nearer than 40 units to an edge; an arena too small for that puts it at the
 // lower margins.
 TEST_F(TimedStrikeTest, JostleKeepsTheVictimInside) {
