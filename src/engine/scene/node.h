@@ -41,6 +41,12 @@ class Node {
   Node* Find(std::string_view path) const;
   /// The first node of that name at any depth below this one, depth first.
   Node* FindDeep(std::string_view name) const;
+  /// The component C of that node; null when there is no such node or it has no C.
+  template <class C>
+  C* FindDeep(std::string_view name) const {
+    Node* found = FindDeep(name);
+    return found ? found->Get<C>() : nullptr;
+  }
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling() { SetSiblingIndex(1 << 30); }

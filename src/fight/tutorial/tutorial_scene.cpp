@@ -185,24 +185,13 @@ engine::Routine TutorialScene::Guide() {
   co_await engine::Until([&battle] { return battle.isFighting(); });
   battle.services->LogEvent("tutorial_begin");
   if (BaseCharacter* computer = Computer()) computer->SetTraining(true);
-  auto move = MoveStep();
-  co_await move;
-  auto attack = AttackStep();
-  co_await attack;
-  auto block = BlockStep();
-  co_await block;
-  auto ki = KiStep();
-  co_await ki;
-  auto teleport = TeleportStep();
-  co_await teleport;
-  auto charge = ChargeStep();
-  co_await charge;
-  auto kame = KameStep();
-  co_await kame;
-  auto ultra = UltraStep();
-  co_await ultra;
-  auto change = ChangeHeroStep();
-  co_await change;
+  // The guided steps in the order the controls are freed.
+  for (auto guided : {&TutorialScene::MoveStep, &TutorialScene::AttackStep, &TutorialScene::BlockStep,
+                      &TutorialScene::KiStep, &TutorialScene::TeleportStep, &TutorialScene::ChargeStep,
+                      &TutorialScene::KameStep, &TutorialScene::UltraStep, &TutorialScene::ChangeHeroStep}) {
+    auto step = (this->*guided)();
+    co_await step;
+  }
   auto free = FreeFight();
   co_await free;
 }

@@ -12,12 +12,6 @@
 namespace skyrend {
 namespace {
 
-template <class C>
-C* Child(engine::Node& root, const char* name) {
-  engine::Node* node = root.FindDeep(name);
-  return node ? node->Get<C>() : nullptr;
-}
-
 const char* RefusalKey(StoneRefusal refusal) {
   switch (refusal) {
     case StoneRefusal::ChooseSoul:
@@ -36,10 +30,10 @@ void ItemStone::Bind(engine::Layout& layout, const std::string& name) {
   if (!root) return;
   objSelect = root->FindDeep("objSelect");
   imgStar = root->FindDeep("imgStar");
-  imgAvatar = Child<engine::Image>(*root, "imgAvatar");
-  imgBackground = Child<engine::Image>(*root, "imgBackground");
-  txtValue = Child<engine::Text>(*root, "txtValue");
-  txtName = Child<engine::Text>(*root, "txtName");
+  imgAvatar = root->FindDeep<engine::Image>("imgAvatar");
+  imgBackground = root->FindDeep<engine::Image>("imgBackground");
+  txtValue = root->FindDeep<engine::Text>("txtValue");
+  txtName = root->FindDeep<engine::Text>("txtName");
 }
 
 void ItemStone::OnShow(engine::Engine& engine, int tier, int number) {

@@ -23,12 +23,6 @@ namespace {
 constexpr const char* kTabTitles[] = {"Convert.Title", "Other.Merge", "Other.Split"};
 constexpr int kTutorialFragments = 5;
 
-template <class C>
-C* Child(engine::Node& root, const char* name) {
-  engine::Node* node = root.FindDeep(name);
-  return node ? node->Get<C>() : nullptr;
-}
-
 }  // namespace
 
 void CardConvert::Bind(engine::Layout& layout, const std::string& name) {
@@ -36,11 +30,11 @@ void CardConvert::Bind(engine::Layout& layout, const std::string& name) {
   if (!root) return;
   objActive = root->FindDeep("objActive");
   objFilled = root->FindDeep("objFilled");
-  imgBG = Child<engine::Image>(*root, "imgBG");
-  imgAvatar = Child<engine::Image>(*root, "imgAvatar");
-  imgRank = Child<engine::Image>(*root, "imgRank");
-  txtName = Child<engine::Text>(*root, "txtName");
-  txt_progress = Child<engine::Text>(*root, "txt_progress");
+  imgBG = root->FindDeep<engine::Image>("imgBG");
+  imgAvatar = root->FindDeep<engine::Image>("imgAvatar");
+  imgRank = root->FindDeep<engine::Image>("imgRank");
+  txtName = root->FindDeep<engine::Text>("txtName");
+  txt_progress = root->FindDeep<engine::Text>("txt_progress");
 }
 
 void CardConvert::OnShowData(int hero) {
@@ -71,12 +65,12 @@ void ConvertHeroCell::Bind(engine::Node& cell) {
   root = &cell;
   objSelect = cell.FindDeep("objSelect");
   button = cell.Get<engine::Button>();
-  imgBackground = Child<engine::Image>(cell, "imgBackground");
-  imgAvatar = Child<engine::Image>(cell, "imgAvatar");
-  imgRank = Child<engine::Image>(cell, "imgRank");
-  img_progressFragment = Child<engine::Image>(cell, "img_progressFragment");
-  txtName = Child<engine::Text>(cell, "txtName");
-  txt_progress = Child<engine::Text>(cell, "txt_progress");
+  imgBackground = cell.FindDeep<engine::Image>("imgBackground");
+  imgAvatar = cell.FindDeep<engine::Image>("imgAvatar");
+  imgRank = cell.FindDeep<engine::Image>("imgRank");
+  img_progressFragment = cell.FindDeep<engine::Image>("img_progressFragment");
+  txtName = cell.FindDeep<engine::Text>("txtName");
+  txt_progress = cell.FindDeep<engine::Text>("txt_progress");
 }
 
 void ConvertHeroCell::OnShow(int id) {

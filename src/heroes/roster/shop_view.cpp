@@ -23,12 +23,6 @@
 namespace skyrend {
 namespace {
 
-template <class C>
-C* Child(engine::Node& root, const char* name) {
-  engine::Node* node = root.FindDeep(name);
-  return node ? node->Get<C>() : nullptr;
-}
-
 TeamSlots Team() {
   GameManager& game = GameManager::I();
   return {game.player(), game.player2(), game.player3()};
@@ -172,12 +166,12 @@ void ShopView::MakeCells() {
     ShopItem& item = cell->Add<ShopItem>();
     item.fighterIndex = id;
     // The picture is the roster's own: a hero whose locked picture is still being drawn shows its portrait greyed.
-    cellPictures_.emplace_back(Child<engine::Image>(*cell, "img_fighter"));
-    item.imgBackground = Child<engine::Image>(*cell, "imgBackground");
-    item.imgRank = Child<engine::Image>(*cell, "imgRank");
-    item.img_progressFragment = Child<engine::Image>(*cell, "img_progressFragment");
-    item.txt_progress = Child<engine::Text>(*cell, "txt_progress");
-    item.txtLevel = Child<engine::Text>(*cell, "txtLevel");
+    cellPictures_.emplace_back(cell->FindDeep<engine::Image>("img_fighter"));
+    item.imgBackground = cell->FindDeep<engine::Image>("imgBackground");
+    item.imgRank = cell->FindDeep<engine::Image>("imgRank");
+    item.img_progressFragment = cell->FindDeep<engine::Image>("img_progressFragment");
+    item.txt_progress = cell->FindDeep<engine::Text>("txt_progress");
+    item.txtLevel = cell->FindDeep<engine::Text>("txtLevel");
     item.objNew = cell->FindDeep("objNew");
     item.objLock = cell->FindDeep("objLock");
     item.obj_progress = cell->FindDeep("obj_progress");

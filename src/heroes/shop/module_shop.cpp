@@ -13,15 +13,7 @@
 #include "ui/views/layout_template.h"
 
 namespace skyrend {
-namespace {
-
-template <class C>
-C* Find(engine::Node& cell, const char* name) {
-  engine::Node* node = cell.FindDeep(name);
-  return node ? node->Get<C>() : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void IconShop::Bind(engine::Node& cell) {
   root = &cell;
@@ -29,15 +21,15 @@ void IconShop::Bind(engine::Node& cell) {
   Note = cell.FindDeep("Note");
   objArrUpgrade = cell.FindDeep("objArrUpgrade");
   bgBuyl = cell.FindDeep("bgBuyl");
-  img_fighter = Find<engine::Image>(cell, "img_fighter");
-  imgBackground = Find<engine::Image>(cell, "imgBackground");
-  imgRank = Find<engine::Image>(cell, "imgRank");
-  imgIconBuy = Find<engine::Image>(cell, "imgIconBuy");
-  img_progressFragment = Find<engine::Image>(cell, "img_progressFragment");
-  txtName = Find<engine::Text>(cell, "txtName");
-  txtPrice = Find<engine::Text>(cell, "txtPrice");
-  txt_progress = Find<engine::Text>(cell, "txt_progress");
-  BtnBuy = Find<engine::Button>(cell, "BtnBuy");
+  img_fighter = cell.FindDeep<engine::Image>("img_fighter");
+  imgBackground = cell.FindDeep<engine::Image>("imgBackground");
+  imgRank = cell.FindDeep<engine::Image>("imgRank");
+  imgIconBuy = cell.FindDeep<engine::Image>("imgIconBuy");
+  img_progressFragment = cell.FindDeep<engine::Image>("img_progressFragment");
+  txtName = cell.FindDeep<engine::Text>("txtName");
+  txtPrice = cell.FindDeep<engine::Text>("txtPrice");
+  txt_progress = cell.FindDeep<engine::Text>("txt_progress");
+  BtnBuy = cell.FindDeep<engine::Button>("BtnBuy");
 }
 
 void IconShop::OnShow(int offer, const ShopFragmentNote& note, std::function<void(int)> buy, OfferKind kind,
