@@ -116,6 +116,7 @@ class ChargeEnergyStateBase : public FighterState {
   virtual bool Flowing() const { return true; }
   /// Ki has just become full.
   virtual void OnFull() {}
+  /// The wind-up has begun.
   virtual void OnWindUp() {}
 
  private:
@@ -182,9 +183,9 @@ class HitReactionState : public HitStateBase, protected FighterStateTools {
   float _hitSpeed = 0;
 
  protected:
-  bool hard() const { return hard_; }
   /// The reaction has just started; the hit's own work is done.
   virtual void OnReacting() {}
+  /// The state is being left.
   virtual void OnRecovering() {}
   /// The stun is over.
   virtual void Recover() = 0;
