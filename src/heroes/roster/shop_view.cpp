@@ -80,8 +80,10 @@ void ShopView::Bind() {
                              {&objRankUpVideo, "objRankUpVideo"},
                              {&objRankUp, "objRankUp"},
                              {&objBlackPanel, "objBlackPanel"},
-                             {&fxUpgrade, "fxUpgrade"}})
+                             {&fxUpgrade, "fxUpgrade"},
+                             {&fxUpgradeFront, "fxUpgradeFront"}})
     *field = layout->BindNode(name);
+  if (fxUpgrade && fxUpgradeFront) fx_.Build(*fxUpgrade, *fxUpgradeFront);
   inforHero.Bind(*layout);
   stats.Bind(*layout);
   if (engine::Node* figure = layout->BindNode("heroUI")) {
@@ -239,6 +241,8 @@ void ShopView::WalkedOut() {
   View::WalkedOut();
   centred_.Disconnect();
   itemChanged_.Disconnect();
+  fx_.Stop();
+  if (objBlackPanel) objBlackPanel->SetActive(false);
 }
 
 void ShopView::OnButtonSelectHero(SelectHeroShop& slot) {
