@@ -25,14 +25,14 @@ clips = {'back': {'uprank': [], 'update': [], 'end': []}, 'front': {'uprank': []
 ev = {'uprank': 0.55, 'update': 0.30}
 
 # --- back layer: the glow behind the figure, the rays, the column of light
-back_nodes.append('<image name="glowBack" sprite="fx/glow" color="#ffd860" anchor="center" size="560,560" blend="additive" raycast="false" alpha="0"/>')
-back_nodes.append('<image name="rays" sprite="ui/reveal_rays" anchor="center" size="660,660" blend="additive" raycast="false" alpha="0"/>')
+back_nodes.append('<image name="glowBack" sprite="fx/glow" color="#ffd860" anchor="center" size="440,440" blend="additive" raycast="false" alpha="0"/>')
+back_nodes.append('<image name="rays" sprite="ui/reveal_rays" color="#ffc850" anchor="center" size="660,660" blend="additive" raycast="false" alpha="0"/>')
 back_nodes.append('<image name="raysBack" sprite="ui/reveal_rays" color="#9ff4ff" anchor="center" size="520,520" blend="additive" raycast="false" alpha="0"/>')
-back_nodes.append('<image name="column" sprite="fx/glow" color="#8ff4ff" anchor="bottom" pivot="0.5,1" pos="0,0" size="260,260" blend="additive" raycast="false" alpha="0"/>')
+back_nodes.append('<image name="column" sprite="fx/glow" color="#8ff4ff" anchor="bottom" pivot="0.5,1" pos="0,-10" size="260,260" blend="additive" raycast="false" alpha="0"/>')
 B = clips['back']
 B['uprank'] += [
-    track('glowBack', 'scale', [key(0, 0.2, 'OutQuad'), key(0.55, 1.5), key(1.3, 1.3)]),
-    track('glowBack', 'alpha', [key(0, 0), key(0.35, 0.85), key(0.55, 1), key(1.3, 0.8)]),
+    track('glowBack', 'scale', [key(0, 0.2, 'OutQuad'), key(0.55, 1.3), key(1.3, 1.15)]),
+    track('glowBack', 'alpha', [key(0, 0), key(0.35, 0.55), key(0.55, 0.75), key(1.3, 0.6)]),
     track('rays', 'scale', [key(0, 0.2), key(0.45, 0.2, 'OutBack'), key(0.85, 1.2), key(1.3, 1.25)]),
     track('rays', 'alpha', [key(0, 0), key(0.45, 0), key(0.6, 1), key(1.3, 1)]),
     track('rays', 'rotation', [key(0, 0, 'Linear'), key(1.3, 45)]),
@@ -43,8 +43,8 @@ B['uprank'] += [
 ]
 B['update'] += [
     track('column', 'scaleX', [key(0, 0.4, 'OutQuad'), key(0.3, 1), key(1.0, 0.7)]),
-    track('column', 'scaleY', [key(0, 0.3, 'OutQuad'), key(0.35, 2.2), key(1.0, 2.6)]),
-    track('column', 'alpha', [key(0, 0), key(0.2, 0.9), key(0.5, 0.8), key(1.0, 0.35)]),
+    track('column', 'scaleY', [key(0, 0.3, 'OutQuad'), key(0.35, 1.7), key(1.0, 2.0)]),
+    track('column', 'alpha', [key(0, 0), key(0.2, 0.95), key(0.5, 0.85), key(1.0, 0.4)]),
     track('glowBack', 'scale', [key(0, 0.5, 'OutQuad'), key(0.35, 1.0), key(1.0, 0.9)]),
     track('glowBack', 'alpha', [key(0, 0), key(0.3, 0.7), key(1.0, 0.3)]),
     track('rays', 'alpha', [key(0, 0)]),
@@ -60,9 +60,9 @@ B['end'] += [
 
 # --- front layer: sparks drawn in, the flash, the shock ring, the burst of stars, rising motes
 F = clips['front']
-front_nodes.append('<image name="flash" sprite="fx/flash_gold" color="#fff8e0" anchor="center" size="300,300" blend="additive" raycast="false" alpha="0"/>')
+front_nodes.append('<image name="flash" sprite="fx/flash_gold" color="#fff8e0" anchor="center" size="260,260" blend="additive" raycast="false" alpha="0"/>')
 front_nodes.append('<image name="ring" sprite="fx/ring" anchor="center" size="240,240" blend="additive" raycast="false" alpha="0"/>')
-front_nodes.append('<image name="groundRing" sprite="fx/ring" anchor="bottom" pos="0,-20" size="240,240" blend="additive" raycast="false" alpha="0"/>')
+front_nodes.append('<image name="groundRing" sprite="fx/ring" anchor="bottom" pos="0,-40" size="240,240" blend="additive" raycast="false" alpha="0"/>')
 allfront = ['flash', 'ring', 'groundRing']
 # sparks drawn in towards the heart before the reveal
 n_in = 10
@@ -100,16 +100,16 @@ for i in range(n_out):
         track(name, 'rotation', [key(0, 0), key(t0, 0, 'Linear'), key(t1, spin)]),
     ]
 # motes that rise from the feet: after the reveal, and as the whole of a level-up
-n_up = 12
+n_up = 16
 for i in range(n_up):
     name = f'mote{i}'
     twinkle = i % 3 == 0
-    sprite, size = ('fx/twinkle', 44) if twinkle else ('fx/dot', random.choice([18, 22, 28]))
+    sprite, size = ('fx/twinkle', 60) if twinkle else ('fx/dot', random.choice([26, 32, 38]))
     colour = '' if twinkle else f' color="{random.choice(["#c4f4ff", "#fff0a0", "#2fe0ff"])}"'
     front_nodes.append(f'<image name="{name}" sprite="{sprite}"{colour} anchor="bottom" size="{size},{size}" blend="additive" raycast="false" alpha="0"/>')
     allfront.append(name)
-    x0 = random.uniform(-120, 120); sway = random.uniform(-50, 50)
-    y0 = random.uniform(-30, -60); y1 = y0 - random.uniform(260, 380)
+    x0 = random.uniform(-110, 110); sway = random.uniform(-50, 50)
+    y0 = random.uniform(-40, -80); y1 = y0 - random.uniform(240, 340)
     for clip, start, spread, life in (('uprank', 0.6, 0.5, 0.7), ('update', 0.0, 0.55, 0.6)):
         t0 = start + spread * i / n_up + random.uniform(0, 0.05); t1 = t0 + life + random.uniform(-0.1, 0.1)
         F[clip] += [

@@ -31,7 +31,7 @@ class ShopView final : public View {
   engine::Ref<engine::Button> btnBuy, btnBuyFragment, btnUnlockTicket, btnUnlockAds, btnUnlockInDaily, btnUpgrade,
       btnRankup, btnSelect;
   engine::Ref<engine::Text> txtBtnSelect, txtName, txt_fragment, txtGemUnlock, txtTicketUnlock, txtButtonUnlockFragment,
-      txtCostUpgrade, txtStoneRankUp, txtUnlockAdsCount;
+      txtCostUpgrade, txtStoneRankUp, txtUnlockAdsCount, txtRankUpVideo;
   engine::Ref<engine::Image> img_progressFragment, imgStoneProgress, imgUpgradeCurrency, imgButtonUnlockFragment,
       imgUnlockAdsProgress;
   engine::Ref<engine::Node> obj_fragment, objRankUpVideo, objRankUp, objBlackPanel, fxUpgrade, fxUpgradeFront;
