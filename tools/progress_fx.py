@@ -28,7 +28,7 @@ ev = {'uprank': 0.55, 'update': 0.30}
 back_nodes.append('<image name="glowBack" sprite="fx/glow" color="#ffd860" anchor="center" size="440,440" blend="additive" raycast="false" alpha="0"/>')
 back_nodes.append('<image name="rays" sprite="ui/reveal_rays" color="#ffc850" anchor="center" size="660,660" blend="additive" raycast="false" alpha="0"/>')
 back_nodes.append('<image name="raysBack" sprite="ui/reveal_rays" color="#9ff4ff" anchor="center" size="520,520" blend="additive" raycast="false" alpha="0"/>')
-back_nodes.append('<image name="column" sprite="fx/glow" color="#8ff4ff" anchor="bottom" pivot="0.5,1" pos="0,-10" size="260,260" blend="additive" raycast="false" alpha="0"/>')
+back_nodes.append('<image name="column" sprite="fx/glow" color="#8ff4ff" anchor="bottom" pivot="0.5,1" pos="0,0" size="260,260" blend="additive" raycast="false" alpha="0"/>')
 B = clips['back']
 B['uprank'] += [
     track('glowBack', 'scale', [key(0, 0.2, 'OutQuad'), key(0.55, 1.3), key(1.3, 1.15)]),
@@ -62,7 +62,7 @@ B['end'] += [
 F = clips['front']
 front_nodes.append('<image name="flash" sprite="fx/flash_gold" color="#fff8e0" anchor="center" size="260,260" blend="additive" raycast="false" alpha="0"/>')
 front_nodes.append('<image name="ring" sprite="fx/ring" anchor="center" size="240,240" blend="additive" raycast="false" alpha="0"/>')
-front_nodes.append('<image name="groundRing" sprite="fx/ring" anchor="bottom" pos="0,-40" size="240,240" blend="additive" raycast="false" alpha="0"/>')
+front_nodes.append('<image name="groundRing" sprite="fx/ring" anchor="bottom" pos="0,-10" size="240,240" blend="additive" raycast="false" alpha="0"/>')
 allfront = ['flash', 'ring', 'groundRing']
 # sparks drawn in towards the heart before the reveal
 n_in = 10
