@@ -1,6 +1,7 @@
 #include "rewards/store/popup_iap.h"
 
 #include "core/data/data_manager.h"
+#include "core/platform/this_platform.h"
 #include "core/profile/current_user.h"
 #include "engine/templates/templates.h"
 #include "rewards/store/store_kit.h"
@@ -20,6 +21,9 @@ constexpr const char* kPanelNames[PopupIAP::kPanels] = {"Packs", "Gems", "Coins"
 constexpr const char* kTabKeys[PopupIAP::kPanels] = {"Shop.Packs", "Shop.Gems", "Shop.Coins", "Shop.Chests",
                                                      "Shop.Fragments"};
 const engine::Color kNameSelected = engine::Color::Hex(0xffc531), kNameOther = engine::Color::Hex(0xc4f4ff);
+// An extra-wide screen rounds or cuts its corners: the back button and the tab strip stand this much further in, and
+// the title beside the button and the panels beside the strip keep their distance.
+constexpr float kWideBackShift = 100 - 48, kWideTabShift = 140 - 67;
 
 }  // namespace
 
@@ -49,6 +53,29 @@ void PopupIAP::Bind() {
   if (engine::Node* gems = panels[PopupIapParams::GEMS].get()) gems->Add<TabGems>().Bind(*layout);
   if (engine::Node* packs = panels[PopupIapParams::PACKS].get()) packs->Add<TabPacks>().Bind(*layout);
   if (engine::Node* chests = panels[PopupIapParams::CHEST].get()) BindChestTabs(*chests, *layout, *this);
+  back_ = Remember("btnBack");
+  title_ = Remember("titleRibbon");
+  tabs_ = Remember("tabStrip");
+  for (int i = 0; i < kPanels; ++i) panelPlaces_[i] = Remember(("panel" + std::string(kPanelNames[i])).c_str());
+}
+
+PopupIAP::Placed PopupIAP::Remember(const char* name) {
+  engine::Node* node = layout->FindNode(name);
+  auto* rect = node ? node->Get<engine::RectTransform>() : nullptr;
+  return rect ? Placed{rect, rect->anchoredPosition, rect->sizeDelta} : Placed{};
+}
+
+void PopupIAP::PlaceForScreen() {
+  const bool wide = ThisPlatform::IsIphoneX();
+  const float backShift = wide ? kWideBackShift : 0, tabShift = wide ? kWideTabShift : 0;
+  for (const Placed* placed : {&back_, &title_})
+    if (placed->rect) placed->rect->anchoredPosition = placed->position + engine::Vec2{backShift, 0};
+  if (tabs_.rect) tabs_.rect->anchoredPosition = tabs_.position + engine::Vec2{tabShift, 0};
+  for (const Placed& panel : panelPlaces_) {
+    if (!panel.rect) continue;  // a stretched panel gives up on its left what the strip takes
+    panel.rect->anchoredPosition = panel.position + engine::Vec2{tabShift / 2, 0};
+    panel.rect->sizeDelta = panel.size - engine::Vec2{tabShift, 0};
+  }
 }
 
 // The fragment shop is a dialog of its own: its tab opens it above the shop, which keeps its panel.
@@ -86,6 +113,7 @@ void PopupIAP::Setup(const DialogParams* params) {
   fragmentAsked_ = wanted == PopupIapParams::FRAGMENT;
   startingPanel = targetPanel = HasPanel(wanted) ? wanted : PopupIapParams::PACKS;
   if (contentRect) contentRect->node().scale = {1, 1};
+  PlaceForScreen();
   Select(targetPanel);
 }
 
