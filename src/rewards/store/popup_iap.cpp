@@ -53,29 +53,20 @@ void PopupIAP::Bind() {
   if (engine::Node* gems = panels[PopupIapParams::GEMS].get()) gems->Add<TabGems>().Bind(*layout);
   if (engine::Node* packs = panels[PopupIapParams::PACKS].get()) packs->Add<TabPacks>().Bind(*layout);
   if (engine::Node* chests = panels[PopupIapParams::CHEST].get()) BindChestTabs(*chests, *layout, *this);
-  back_ = Remember("btnBack");
-  title_ = Remember("titleRibbon");
-  tabs_ = Remember("tabStrip");
-  for (int i = 0; i < kPanels; ++i) panelPlaces_[i] = Remember(("panel" + std::string(kPanelNames[i])).c_str());
-}
-
-PopupIAP::Placed PopupIAP::Remember(const char* name) {
-  engine::Node* node = layout->FindNode(name);
-  auto* rect = node ? node->Get<engine::RectTransform>() : nullptr;
-  return rect ? Placed{rect, rect->anchoredPosition, rect->sizeDelta} : Placed{};
+  back_ = LayoutPlace(layout->FindNode("btnBack"));
+  title_ = LayoutPlace(layout->FindNode("titleRibbon"));
+  tabs_ = LayoutPlace(layout->FindNode("tabStrip"));
+  for (int i = 0; i < kPanels; ++i)
+    panelPlaces_[i] = LayoutPlace(layout->FindNode("panel" + std::string(kPanelNames[i])));
 }
 
 void PopupIAP::PlaceForScreen() {
   const bool wide = ThisPlatform::IsIphoneX();
   const float backShift = wide ? kWideBackShift : 0, tabShift = wide ? kWideTabShift : 0;
-  for (const Placed* placed : {&back_, &title_})
-    if (placed->rect) placed->rect->anchoredPosition = placed->position + engine::Vec2{backShift, 0};
-  if (tabs_.rect) tabs_.rect->anchoredPosition = tabs_.position + engine::Vec2{tabShift, 0};
-  for (const Placed& panel : panelPlaces_) {
-    if (!panel.rect) continue;  // a stretched panel gives up on its left what the strip takes
-    panel.rect->anchoredPosition = panel.position + engine::Vec2{tabShift / 2, 0};
-    panel.rect->sizeDelta = panel.size - engine::Vec2{tabShift, 0};
-  }
+  back_.Place({backShift, 0});
+  title_.Place({backShift, 0});
+  tabs_.Place({tabShift, 0});
+  for (const LayoutPlace& panel : panelPlaces_) panel.Place({}, tabShift);  // the panels give up what the strip takes
 }
 
 // The fragment shop is a dialog of its own: its tab opens it above the shop, which keeps its panel.

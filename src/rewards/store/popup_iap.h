@@ -2,10 +2,10 @@
 #include <array>
 #include <vector>
 
-#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/selectable.h"
 #include "engine/canvas/text.h"
 #include "ui/dialogs/base_dialog.h"
+#include "ui/widgets/layout_place.h"
 
 namespace skyrend {
 
@@ -51,14 +51,8 @@ class PopupIAP final : public BaseDialog {
   void OpenFragmentShop();
   bool HasPanel(int panel) const { return panel >= 0 && panel < kPanels && panels[panel]; }
   void PlaceForScreen();
-  /// A node of the frame and where the layout put it, so that each set-up places it afresh for the screen.
-  struct Placed {
-    engine::Ref<engine::RectTransform> rect;
-    engine::Vec2 position, size;
-  };
-  Placed Remember(const char* name);
-  Placed back_, title_, tabs_;
-  std::array<Placed, kPanels> panelPlaces_;
+  LayoutPlace back_, title_, tabs_;
+  std::array<LayoutPlace, kPanels> panelPlaces_;
   engine::Connection itemChanged_;
   std::vector<engine::Connection> toggled_;
   TopUIMenu* bar_ = nullptr;
