@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -108,6 +109,7 @@ class Player {
   Player(Game& game, int chapters) : game_(game), target_(chapters * kLevelsPerChapter) {}
 
   int Play() {
+    auto began = std::chrono::steady_clock::now();
     game_.Start();
     RunCommand(game_, "ads", {"reward"});
     RunCommand(game_, "store", {"cancel"});
@@ -127,6 +129,10 @@ class Player {
     if (idle >= kMaxIdleActs && trace_) RunCommand(game_, "shot", {"/tmp/campaign-stuck.png"});
     int errors = static_cast<int>(engine::Log::Errors().size());
     for (const std::string& line : engine::Log::Errors()) std::fprintf(stderr, "campaign: logged %s\n", line.c_str());
+    // How much faster than the clock on the wall the game ran, for the log only.
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    double simulated = static_cast<double>(game_.TakeStats().steps) / kStepsPerSecond;
+    std::fprintf(stderr, "campaign: %.0f s of play in %.0f s, %.0fx\n", simulated, wall, simulated / wall);
     std::printf("%s\n", Json{{"cleared", Cleared()}, {"fights", fights_}, {"errors", errors}}.dump().c_str());
     std::fflush(stdout);
     return errors == 0 && Cleared() >= target_ ? 0 : 1;
@@ -149,8 +155,10 @@ class Player {
     Json value = Field(name);
     return value.is_number() ? value.get<int>() : 0;
   }
-  /// The campaign levels won: the next level to play, as the menu counts it.
-  int Cleared() { return game_.started() ? Number("totalLevel") : 0; }
+  /// The next campaign level to play, as the menu counts it (it stays on the last level once that is won).
+  int NextLevel() { return game_.started() ? Number("totalLevel") : 0; }
+  /// The campaign levels won so far.
+  int Cleared() { return std::max(static_cast<int>(won_.size()), NextLevel()); }
   std::string Where() { return Scene() + "/" + View() + "/" + Field("dialogs").dump(); }
   /// The button can be tapped now. Asking for one button is much cheaper than listing them all.
   bool Shown(const std::string& button) {
@@ -217,6 +225,7 @@ class Player {
     // Two panels of the menu open above it outside the dialogs: the tasks and the gifts.
     if (Shown("tabAchievements")) return Quests(++dialogActs_["QuestsDialog"]);
     if (Shown("tabOnline")) return Gifts(++dialogActs_["OnlineAndFreeDialog"]);
+    if (Shown("btnBuyIap")) return StarTrack(++dialogActs_["RewardStar"]);  // the chapter's star track
     if (!TopDialog().empty()) return Dialog(TopDialog());
     dialogActs_.clear();
     std::string view = View();
@@ -289,6 +298,8 @@ class Player {
                             .c_str());
     std::fflush(stdout);
     ++fights_;
+    if (won) won_.insert(current_->chapter * kLevelsPerChapter + current_->level);
+    if (won && current_->level % 5 == 4) starsDue_ = true;  // a boss down: the stars may have opened a step
     if (fights_ % 8 == 0) choresDue_ = true;
     // The roster is worth a look after a loss, and after every second win for what the wins brought.
     if (!won || ++winsSinceUpgrade_ >= 2) upgradeDue_ = true;
@@ -317,7 +328,7 @@ class Player {
     if (top == "BoosterDialog") return Booster();
     if (top == "PopupUnlockByAds") return TapOrWait({"btnUnlock", "btnExit"});
     if (top == "LuckyCard") return LuckyCard();
-    if (top == "PopupRankup") return RankUpDialog();
+    if (top == "PopupRankup") return RankUpDialog(seen);
     if (top == "PopupTalent") return TalentDialog();
     if (top == "PopupFreeSpin") return TapOrBack({"btnClose"});
     if (top == "PopupWin") return WinScreen();
@@ -326,13 +337,14 @@ class Player {
     if (top == "PopupLife") return TapOrBack({"btnBack"});
     if (top == "RatingDialog") return TapOrBack({"btnNo"});
     if (top == "QuestsDialog") return Quests(seen);
+    if (top == "RewardStar") return StarTrack(seen);
     if (top == "OnlineAndFreeDialog") return Gifts(seen);
     if (top == "PopupShowCardHero" && seen < 3 && TapFirst({"btnVideoX2"})) return;
     if (top == "PopupShowReward" && TapFirst({"btnNextCard"})) return;
     if (top == "PopupShowReward" && seen < 3 && TapFirst({"btnVideoAds"})) return;
     // Whatever else opens by itself is answered as it asks: take, accept, close.
-    if (TapFirst({"btnRevealOk", "btnClaim", "btnCollect", "btnOk", "btnContinue", "btnClose", "btnNoThank", "btnBack",
-                  "btnExit", "btnCancel"}))
+    if (TapFirst({"btnRevealOk", "btnClaim", "btnCollect", "btnOk", "btnOK", "btnContinue", "btnClose", "btnNoThank",
+                  "btnBack", "btnExit", "btnCancel"}))
       return;
     if (FollowGuide()) return;
     if (seen % 4 == 0) return Back();
@@ -366,6 +378,16 @@ class Player {
           if (name.rfind(prefix, 0) == 0 && Tap(name, kStepsPerSecond)) return;
         }
     if (!TapFirst({"btnBack"})) Back();
+  }
+
+  /// The chapter's star track: every free step the stars have opened, never the bought track.
+  void StarTrack(int seen) {
+    if (seen < 12)
+      for (const auto& button : Field("buttons")) {
+        std::string name = button.get<std::string>();
+        if (name.rfind("btnFree", 0) == 0 && Tap(name, kStepsPerSecond)) return;
+      }
+    TapOrBack({"btnBack[1]", "btnBack"});
   }
 
   /// The wheel's free turn and the turns a video pays, then back.
@@ -403,9 +425,10 @@ class Player {
     Wait(kSettleSteps);
   }
 
-  void RankUpDialog() {
-    if (TapFirst({"btnRankUp", "btnRankUpVideo"})) return;
-    if (!TapFirst({"btnBack"})) Back();
+  /// One try at the evolution; short of stones the player takes the message and leaves it for later.
+  void RankUpDialog(int seen) {
+    if (seen == 1 && TapFirst({"btnRankUp", "btnRankUpVideo"})) return;
+    TapOrBack({"btnBack"});
   }
 
   void TalentDialog() {
@@ -449,7 +472,11 @@ class Player {
   void Map() {
     if (FollowGuide()) return;
     if (upgradeDue_ && GoToRoster("btnHeroes")) return;
-    int next = Cleared();
+    if (starsDue_) {
+      starsDue_ = false;
+      if (Tap("btnStars", kStepsPerSecond)) return;
+    }
+    int next = NextLevel();
     int chapter = next / kLevelsPerChapter, level = next % kLevelsPerChapter;
     if (Number("lives") < kLifeCost) return GoAwayForLives();
     Tap("chapter[" + std::to_string(chapter) + "]", kStepsPerSecond);
@@ -514,6 +541,7 @@ class Player {
   void CloseStrayDialogs() {
     WaitOutAdvert();
     for (int i = 0; i < 6 && !TopDialog().empty(); ++i) Dialog(TopDialog());
+    if (TopDialog().empty()) dialogActs_.clear();
     TapFirst({"objFeatureUnlock"});  // the card of a level feature just reached
   }
 
@@ -594,7 +622,7 @@ class Player {
     for (int hero : team_) {
       if (!Look(hero) || !Shown("btnRankup")) continue;
       Tap("btnRankup", kStepsPerSecond);
-      for (int i = 0; i < 6 && !TopDialog().empty(); ++i) Dialog(TopDialog());
+      CloseStrayDialogs();
     }
   }
 
@@ -615,13 +643,13 @@ class Player {
   int trace_ = std::getenv("CAMPAIGN_TRACE") ? std::atoi(std::getenv("CAMPAIGN_TRACE")) : 0;
   int fights_ = 0;
   bool autoplay_ = false, fought_ = false;
-  bool upgradeDue_ = false, rosterWork_ = false, talentDue_ = false, choresDue_ = false;
+  bool upgradeDue_ = false, rosterWork_ = false, starsDue_ = false, talentDue_ = false, choresDue_ = false;
   int chore_ = 0, wheelTurns_ = 0, luckyVideos_ = 0;
   std::set<std::string> questTabs_;
   int winsSinceUpgrade_ = 0, rosterVisits_ = 0, talentTries_ = 0;
   long reserve_ = 0;
   std::optional<FightLine> current_;
-  std::set<int> unlocked_;
+  std::set<int> unlocked_, won_;
   std::vector<int> team_;
   std::map<std::string, int> dialogActs_;
   std::string lastView_;
