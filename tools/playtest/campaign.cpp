@@ -133,6 +133,7 @@ class Player {
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     double simulated = static_cast<double>(game_.TakeStats().steps) / kStepsPerSecond;
     std::fprintf(stderr, "campaign: %.0f s of play in %.0f s, %.0fx\n", simulated, wall, simulated / wall);
+    std::fprintf(stderr, "campaign: taps %s\n", Json(taps_).dump().c_str());
     std::printf("%s\n", Json{{"cleared", Cleared()}, {"fights", fights_}, {"errors", errors}}.dump().c_str());
     std::fflush(stdout);
     return errors == 0 && Cleared() >= target_ ? 0 : 1;
@@ -179,6 +180,7 @@ class Player {
       if (trace_ > 1) std::fprintf(stderr, "tap %s: %s\n", button.c_str(), why.what());
       return false;
     }
+    ++taps_[button.substr(0, button.find('['))];
     Wait(settle);
     return true;
   }
@@ -371,11 +373,13 @@ class Player {
   /// The calendar's gift of the day, the free cards and every gift a video pays.
   void Gifts(int seen) {
     Json shown = Field("buttons");
+    if (seen == 1) giftsTapped_.clear();
     if (seen < 16)
       for (const char* prefix : {"dayGet", "freeCard", "video", "plain"})
         for (const auto& button : shown) {
           std::string name = button.get<std::string>();
-          if (name.rfind(prefix, 0) == 0 && Tap(name, kStepsPerSecond)) return;
+          if (name.rfind(prefix, 0) != 0 || !giftsTapped_.insert(name).second) continue;
+          if (Tap(name, kStepsPerSecond)) return;
         }
     if (!TapFirst({"btnBack"})) Back();
   }
@@ -425,9 +429,11 @@ class Player {
     Wait(kSettleSteps);
   }
 
-  /// One try at the evolution; short of stones the player takes the message and leaves it for later.
+  /// One try at the evolution, then a few of its videos where it takes them; short of what it needs the player
+  /// takes the message and leaves it for later.
   void RankUpDialog(int seen) {
-    if (seen == 1 && TapFirst({"btnRankUp", "btnRankUpVideo"})) return;
+    if (seen == 1 && TapFirst({"btnRankUp"})) return;
+    if (seen <= 6 && TapFirst({"btnRankUpVideo"})) return;
     TapOrBack({"btnBack"});
   }
 
@@ -493,6 +499,7 @@ class Player {
     int lives = Number("lives");
     double seconds = std::max(1, kLifeFull - lives) * kSecondsPerLife + 5;
     RunCommand(game_, "away", {std::to_string(static_cast<int>(seconds))});
+    ++taps_["(away for lives)"];
     choresDue_ = true;
     Wait(kSettleSteps * 3);
   }
@@ -561,12 +568,21 @@ class Player {
         Tap("btnUnlockAds", kStepsPerSecond);
         CloseStrayDialogs();
       }
-      if (TapFirst({"btnBuyFragment", "btnUnlockTicket"})) CloseStrayDialogs();
+      if (Enough(ShownText(game_, "txt_fragment")) && Tap("btnBuyFragment", kStepsPerSecond)) CloseStrayDialogs();
+      long tickets = ShownNumber(game_, "txtTicketUnlock");
+      if (tickets > 0 && Number("spinTickets") >= tickets && Tap("btnUnlockTicket", kStepsPerSecond))
+        CloseStrayDialogs();
       long gems = ShownNumber(game_, "txtGemUnlock");
       if (Shown("btnBuy") && gems > 0 && Number("gems") >= gems && Tap("btnBuy", kStepsPerSecond)) CloseStrayDialogs();
       Look(hero);
       if (!Locked()) unlocked_.insert(hero);
     }
+  }
+
+  /// A progress text "have/need" that says enough is there.
+  static bool Enough(const std::string& progress) {
+    std::vector<long> numbers = Numbers(progress);
+    return numbers.size() >= 2 && numbers[0] >= numbers[1];
   }
 
   /// How strong the panel says the centred hero is: its HP times its damage.
@@ -621,6 +637,8 @@ class Player {
   void RankUpTeam() {
     for (int hero : team_) {
       if (!Look(hero) || !Shown("btnRankup")) continue;
+      // The fragments the evolve takes, or the videos of a hero that evolves by watching them.
+      if (!Enough(ShownText(game_, "txtStoneRankUp")) && ShownText(game_, "txtRankUpVideo").empty()) continue;
       Tap("btnRankup", kStepsPerSecond);
       CloseStrayDialogs();
     }
@@ -645,13 +663,14 @@ class Player {
   bool autoplay_ = false, fought_ = false;
   bool upgradeDue_ = false, rosterWork_ = false, starsDue_ = false, talentDue_ = false, choresDue_ = false;
   int chore_ = 0, wheelTurns_ = 0, luckyVideos_ = 0;
-  std::set<std::string> questTabs_;
+  std::set<std::string> questTabs_, giftsTapped_;
   int winsSinceUpgrade_ = 0, rosterVisits_ = 0, talentTries_ = 0;
   long reserve_ = 0;
   std::optional<FightLine> current_;
   std::set<int> unlocked_, won_;
   std::vector<int> team_;
   std::map<std::string, int> dialogActs_;
+  std::map<std::string, int> taps_;  // what the player pressed, by button, for the log
   std::string lastView_;
 };
 
