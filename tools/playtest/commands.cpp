@@ -146,7 +146,8 @@ void Kill(Game& game, const Arguments& args, Json&) {
     return;
   }
   const double steps = args.Number(0, "N");
-  if (!(steps >= 1) || steps > 1e9 || steps != std::floor(steps)) throw CommandError("N must be a whole number from 1 on");
+  if (!(steps >= 1) || steps > 1e9 || steps != std::floor(steps))
+    throw CommandError("N must be a whole number from 1 on");
   game.KillAfter(static_cast<int64_t>(steps));
 }
 

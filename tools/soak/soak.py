@@ -36,7 +36,7 @@ DEFAULT_PLAYTEST = os.path.join(HERE, "..", "..", "build", "playtest")
 MENU = "MenuView"
 # Buttons that lead away from a dialog or a screen without buying or confirming anything, most decisive first.
 WAYS_OUT = ["btnCancel", "btnClose", "btnExit", "btnNo", "btnNoThank", "btnNoThanks", "btnBack", "btnHome",
-            "btnContinue", "btnCollect", "btnOk", "btnRevealOk", "btnNext", "btnNextCard", "btnClaim"]
+            "btnContinue", "btnCollect", "btnOk", "btnRevealOk", "btnNext", "btnNextCard"]
 HERO_KEYS = ["rivan", "sayelle", "gorrum", "kiln9", "torvash", "noctel", "imbra", "ombry", "veska", "brundt",
              "lumeva", "pyrrax", "tallowen", "quenna", "oskel", "zephine", "haldek", "mirren", "kazurei", "solvaar",
              "tembra", "iskaro", "voltrane", "nyreth", "corbel", "fenvara", "gristan", "ardenix", "mokkar",
@@ -125,27 +125,29 @@ def faults_now(game, errors_seen):
 
 
 def to_menu(game, rng, limit_s=240):
-    """Walks back to the main menu as a player would: a way out of what is open, else Back. Answers the state there,
-    or raises Died when the menu cannot be reached."""
-    deadline = limit_s * 2
-    for attempt in range(deadline):
+    """Walks back to the main menu as a player would: a way out of what is open, else Back; where neither changes
+    anything (a guided step, a card to pick), one of the buttons on offer. Answers the state there, or raises Died
+    when the menu cannot be reached."""
+    same, last = 0, None
+    for _ in range(limit_s * 2):
         state = game.state()
-        scene, view, dialogs = state["scene"], state["view"], state["dialogs"]
+        scene, view, dialogs, buttons = state["scene"], state["view"], state["dialogs"], state["buttons"]
         if scene == "MenuScene" and view == MENU and not dialogs:
             return state
-        buttons = state["buttons"]
+        now = (scene, view, tuple(dialogs), tuple(buttons))
+        same = same + 1 if now == last else 0
+        last = now
+        way = next((b for b in WAYS_OUT if b in buttons), None)
         if "ExitGameDialog" in dialogs:
             game("tap btnCancel" if "btnCancel" in buttons else "back")
-        elif scene in ("Battle", "Tutorial"):
+        elif scene in ("Battle", "Tutorial") and state["fighting"]:
             # A fight is left through its own end: the bot finishes it, the result screens lead home.
-            if state["fighting"]:
-                game.ok("autoplay on")
-                game("until fighting false 60")
-                game.ok("autoplay off")
-            way = next((b for b in WAYS_OUT + ["btnHome", "btnQuit"] if b in buttons), None)
-            game(f"tap {way}" if way else "back")
+            game.ok("autoplay on")
+            game("until fighting false 90")
+            game.ok("autoplay off")
+        elif same >= 3 and buttons:
+            game(f"tap {rng.choice(buttons)}")
         else:
-            way = next((b for b in WAYS_OUT if b in buttons), None)
             game(f"tap {way}" if way and rng.random() < 0.7 else "back")
         game.ok("wait 0.5")
     state = game.state()
@@ -213,7 +215,11 @@ def monkey_run(args, seed):
         prepare(kind, args.playtest, folder, seed, log_path, rng)
         game = Playtest(args.playtest, folder, seed, log_path)
         game.ok("start")
-        game.ok("until scene MenuScene 60")
+        # A new save opens on the tutorial fight, any other on the menu.
+        for _ in range(120):
+            if game.state()["scene"] in ("MenuScene", "Tutorial"):
+                break
+            game.ok("wait 0.5")
         game.ok(f"ads {ads}")
         game.ok(f"store {store}")
         errors_seen = 0
@@ -317,8 +323,10 @@ def base_commands():
     return ["set trund.first 1", "set isCollectDailyGift 1"]
 
 
-# Each flow: commands that set up its save before `start` (run once, then copied), and the commands of the flow
-# itself from the main menu. `once` flows can be completed only one time: a second try must not pay again.
+# Each flow: commands that set up its save (run once, then copied), and the commands of the flow itself from the main
+# menu. `once` flows can be completed only one time: a second try must not pay again. `starts`: the flow begins with
+# the start. `killFrom`: the kill falls in the flow from that command on. `checkpoints`: commands after which the
+# flow has paid a whole part of what it gives, a state a restart may also hold.
 FLOWS = {
     "buy_pack": {
         "once": False,
@@ -328,15 +336,16 @@ FLOWS = {
     "buy_combo": {
         "once": False,
         "prepare": [],
-        "flow": ["store buy", "show PackCombo", "tap btnBuy", "until dialogs [\"PackCombo\",\"PopupUnlock\"] 20",
-                 "wait 4", "tap btnRevealOk", "until dialogs [\"PackCombo\",\"BuyPackDialog\"] 10", "wait 3",
-                 "tap btnCollect", "wait 2"],
+        "flow": ["store buy", "show PackCombo", "tap btnBuy", "wait 6", "tap btnRevealOk if-shown", "wait 4",
+                 "tap btnCollect if-shown", "wait 2"],
     },
     "daily_gift": {
+        # The day's gift pays itself at the first start of the day: the start is inside the flow, and a restart on
+        # a save killed before it was paid pays it then, so every restart must end holding what the whole flow gave.
         "once": True,
+        "starts": True,
         "prepare": ["set trund.first 1"],
-        "flow": ["until dialogs \"DailyGiftDialog\" 10", "wait 1", "tap btnClaim if-shown", "wait 4",
-                 "tap btnCollect if-shown", "wait 3", "tap btnClose if-shown", "wait 2"],
+        "flow": ["start", "until scene MenuScene 60", "wait 6", "tap btnExit if-shown", "wait 2"],
     },
     "free_chest": {
         "once": True,
@@ -357,11 +366,16 @@ FLOWS = {
     "task_claim": {
         "once": True,
         "prepare": ["show CasinoView", "tap btnFreeSpin", "wait 8", "tap btnExit", "wait 2", "back", "wait 1"],
-        "flow": ["show QuestsDialog", "wait 1", "tap BTN_CLAIM[0]", "wait 3"],
+        # Both tasks done by then are claimed; claimed ones sink to the end of the list.
+        "flow": ["show QuestsDialog", "wait 1", "tap BTN_CLAIM[1]", "wait 2", "tap BTN_CLAIM[1]", "wait 3"],
+        "checkpoints": [3],
+        "keys": ["mission.all"],
     },
     "win_fight": {
         "once": False,
         "prepare": ["set hero.gorrum.unlock 1", "set hero.kiln9.unlock 1"],
+        # Killed from the knock-out on: the fight before it pays nothing.
+        "killFrom": 4,
         "flow": ["fight VERSUS 0 0 0", "until fighting true 30", "autoplay on", "until knockedOut computer 150",
                  "autoplay off", "until buttons \"btnFree[0]\" 30", "wait 1", "tap btnFree[0]",
                  "until texts \"Tap to close\" 10", "tap btnClose", "until dialogs [] 5", "wait 1", "tap btnContinue",
@@ -392,10 +406,12 @@ def play_flow(game, commands, strict=True):
     return True
 
 
-def holdings(game):
-    """What the player owns, and the claim marks that say what was already taken."""
+def holdings(game, flow):
+    """What the player owns, and the stored marks the flow names (what was already claimed)."""
     wallet = game.ok("state")["wallet"]
     wallet.pop("lives", None)  # lives come back with time on their own
+    for key in flow.get("keys", []):
+        wallet[key] = game.ok(f"get {key}")["value"]
     return wallet
 
 
@@ -407,10 +423,11 @@ def prepared_save(args, name, flow, workdir):
     os.makedirs(folder)
     game = Playtest(args.playtest, folder, 1, os.path.join(folder, "..", f"base-{name}.log"))
     try:
-        for line in flow["prepare"] if name == "daily_gift" else base_commands():
-            game.ok(line)
-        boot(game)
-        if name != "daily_gift":
+        if flow.get("starts"):  # set before the first start, which is the flow's own
+            play_flow(game, flow["prepare"])
+        else:
+            play_flow(game, base_commands())
+            boot(game)
             play_flow(game, flow["prepare"])
             to_menu(game, random.Random(0))
     finally:
@@ -418,12 +435,9 @@ def prepared_save(args, name, flow, workdir):
     return folder
 
 
-def start_of_flow(game, name):
-    """The daily gift opens by itself at start; every other flow starts from the menu."""
-    if name == "daily_gift":
-        game.ok("start")
-        game.ok("until scene MenuScene 60")
-    else:
+def start_of_flow(game, flow):
+    """A flow starts from the menu, unless the start is a part of it."""
+    if not flow.get("starts"):
         boot(game)
 
 
@@ -441,13 +455,19 @@ def kill_case(args, seed):
         whole = os.path.join(folder, "whole")
         shutil.copytree(base, whole)
         game = Playtest(args.playtest, whole, seed, log_path)
-        start_of_flow(game, name)
-        before = holdings(game)
-        steps_at = game.ok("stats")["steps"]
-        play_flow(game, flow["flow"])
+        start_of_flow(game, flow)
+        before = holdings(game, flow) if not flow.get("starts") else None
+        game.ok("stats")
+        lead, between = 0, []
+        for index, line in enumerate(flow["flow"]):
+            if index == flow.get("killFrom", 0):
+                lead = game.ok("stats")["steps"]
+            play_flow(game, [line])
+            if index in flow.get("checkpoints", []):
+                between.append(holdings(game, flow))
         steps = game.ok("stats")["steps"]
         game.ok("wait 3")
-        after = holdings(game)
+        after = holdings(game, flow)
         game.close()
         if before == after:
             result["faults"].append("the whole flow changed nothing")
@@ -455,11 +475,11 @@ def kill_case(args, seed):
         # The same again, dying at a random step inside the flow.
         cut = os.path.join(folder, "cut")
         shutil.copytree(base, cut)
-        kill_at = rng.randint(1, max(1, steps))
+        kill_at = lead + rng.randint(1, max(1, steps))
         result["killAt"] = kill_at
-        result["steps"] = steps
+        result["steps"] = lead + steps
         game = Playtest(args.playtest, cut, seed, log_path)
-        start_of_flow(game, name)
+        start_of_flow(game, flow)
         game.ok(f"kill {kill_at}")
         try:
             play_flow(game, flow["flow"])
@@ -480,22 +500,28 @@ def kill_case(args, seed):
             errors = game.state()["errors"]
             result["faults"] += [f"logged at restart: {e}" for e in errors]
             to_menu(game, rng)
-            now = holdings(game)
-            if now == before:
+            now = holdings(game, flow)
+            if flow.get("starts"):
+                result["outcome"] = "after" if now == after else "wrong"
+                if now != after:
+                    result["faults"].append("does not hold what the whole flow gave: " + differences(after, after, now))
+            elif now == before:
                 result["outcome"] = "before"
             elif now == after:
                 result["outcome"] = "after"
+            elif now in between:
+                result["outcome"] = f"checkpoint{between.index(now)}"
             else:
                 result["outcome"] = "between"
                 result["faults"].append("holds neither the before nor the after: " + differences(before, after, now))
             result["faults"] += [f"below zero: {n}" for n in negatives(now)]
             # A claim that went through cannot be taken twice.
-            if flow["once"] and result["outcome"] == "after":
+            if flow["once"] and not flow.get("starts") and result["outcome"] == "after":
                 game.ok("wait 1")
                 play_flow(game, flow["flow"], strict=False)
                 game.ok("wait 3")
                 to_menu(game, rng)
-                again = holdings(game)
+                again = holdings(game, flow)
                 if again != after:
                     result["faults"].append("paid twice: " + differences(before, after, again))
         finally:
