@@ -111,7 +111,7 @@ def negatives(wallet):
                     found.append(f"hero {hero} {value[hero]}")
         elif isinstance(value, list):
             found += [f"{name}[{i}] {v}" for i, v in enumerate(value) if v < 0]
-        elif value < 0:
+        elif isinstance(value, (int, float)) and value < 0:
             found.append(f"{name} {value}")
     return found
 
@@ -289,8 +289,11 @@ def run_many(args, one, seeds):
         while futures:
             done, _ = concurrent.futures.wait(futures, return_when=concurrent.futures.FIRST_COMPLETED)
             for future in done:
-                futures.pop(future)
-                result = future.result()
+                seed = futures.pop(future)
+                try:
+                    result = future.result()
+                except Exception as error:  # a fault of this driver is reported as the run's, not hidden
+                    result = {"seed": seed, "seconds": 0, "faults": [f"the driver failed: {error!r}"]}
                 with lock:
                     results.append(result)
                     print(json.dumps(result), flush=True)
@@ -326,7 +329,8 @@ def base_commands():
 # Each flow: commands that set up its save (run once, then copied), and the commands of the flow itself from the main
 # menu. `once` flows can be completed only one time: a second try must not pay again. `starts`: the flow begins with
 # the start. `killFrom`: the kill falls in the flow from that command on. `checkpoints`: commands after which the
-# flow has paid a whole part of what it gives, a state a restart may also hold.
+# flow has paid a whole part of what it gives, a state a restart may also hold. `stages`: the holdings that the flow
+# pays one after the other, each group whole; a restart may hold the first groups paid and nothing else.
 FLOWS = {
     "buy_pack": {
         "once": False,
@@ -374,8 +378,10 @@ FLOWS = {
     "win_fight": {
         "once": False,
         "prepare": ["set hero.gorrum.unlock 1", "set hero.kiln9.unlock 1"],
-        # Killed from the knock-out on: the fight before it pays nothing.
+        # Killed from the knock-out on: the fight before it pays nothing. The win's coins and gems are the player's
+        # from the knock-out on; the lucky card's fragments only once a card is picked.
         "killFrom": 4,
+        "stages": [["coins", "gems"]],
         "flow": ["fight VERSUS 0 0 0", "until fighting true 30", "autoplay on", "until knockedOut computer 150",
                  "autoplay off", "until buttons \"btnFree[0]\" 30", "wait 1", "tap btnFree[0]",
                  "until texts \"Tap to close\" 10", "tap btnClose", "until dialogs [] 5", "wait 1", "tap btnContinue",
@@ -458,14 +464,16 @@ def kill_case(args, seed):
         start_of_flow(game, flow)
         before = holdings(game, flow) if not flow.get("starts") else None
         game.ok("stats")
-        lead, between = 0, []
+        lead, between, marks, counted = 0, [], [], 0
         for index, line in enumerate(flow["flow"]):
             if index == flow.get("killFrom", 0):
-                lead = game.ok("stats")["steps"]
+                lead = counted
             play_flow(game, [line])
+            counted += game.ok("stats")["steps"]
+            marks.append(counted)
             if index in flow.get("checkpoints", []):
                 between.append(holdings(game, flow))
-        steps = game.ok("stats")["steps"]
+        steps = counted - lead
         game.ok("wait 3")
         after = holdings(game, flow)
         game.close()
@@ -478,6 +486,8 @@ def kill_case(args, seed):
         kill_at = lead + rng.randint(1, max(1, steps))
         result["killAt"] = kill_at
         result["steps"] = lead + steps
+        # The command the kill falls in, for a failure to be read against the flow.
+        result["killedIn"] = flow["flow"][next(i for i, mark in enumerate(marks) if mark >= kill_at)]
         game = Playtest(args.playtest, cut, seed, log_path)
         start_of_flow(game, flow)
         game.ok(f"kill {kill_at}")
@@ -511,6 +521,8 @@ def kill_case(args, seed):
                 result["outcome"] = "after"
             elif now in between:
                 result["outcome"] = f"checkpoint{between.index(now)}"
+            elif staged(flow, before, after, now) is not None:
+                result["outcome"] = f"stage{staged(flow, before, after, now)}"
             else:
                 result["outcome"] = "between"
                 result["faults"].append("holds neither the before nor the after: " + differences(before, after, now))
@@ -535,6 +547,17 @@ def kill_case(args, seed):
     else:
         shutil.rmtree(folder, ignore_errors=True)
     return result
+
+
+def staged(flow, before, after, now):
+    """The number of the flow's stages that `now` holds paid, when it holds the first ones paid and the rest not."""
+    for count in range(1, len(flow.get("stages", [])) + 1):
+        expected = dict(before)
+        for keys in flow["stages"][:count]:
+            expected.update({key: after[key] for key in keys})
+        if now == expected:
+            return count
+    return None
 
 
 def differences(before, after, now):
