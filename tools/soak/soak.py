@@ -340,7 +340,9 @@ FLOWS = {
     "buy_combo": {
         "once": False,
         "prepare": [],
+        # A pack reveals up to three heroes, one card each, before its grant dialog pays the rest.
         "flow": ["store buy", "show PackCombo", "tap btnBuy", "wait 6", "tap btnRevealOk if-shown", "wait 4",
+                 "tap btnRevealOk if-shown", "wait 4", "tap btnRevealOk if-shown", "wait 4",
                  "tap btnCollect if-shown", "wait 2"],
     },
     "daily_gift": {
@@ -474,7 +476,9 @@ def kill_case(args, seed):
             if index in flow.get("checkpoints", []):
                 between.append(holdings(game, flow))
         steps = counted - lead
+        # What the flow gives is counted back on the menu, as after the restart: whatever it left open is closed.
         game.ok("wait 3")
+        to_menu(game, random.Random(seed))
         after = holdings(game, flow)
         game.close()
         if before == after:
@@ -603,15 +607,18 @@ def memory(args):
         boot(game)
         game.ok("ads none")
         for fight in range(args.fights):
-            game.ok("fight VERSUS 0 0 0 2 3")
+            game.ok(f"fight VERSUS 0 {fight % 15} 0 2 3")
             game.ok("until fighting true 30")
             game.ok("autoplay on")
-            game.ok("until fighting false 240")
+            # A fight is over when one side has no one left standing; the bot seldom loses, but may.
+            won = game("until knockedOut computer 300").get("ok")
             game.ok("autoplay off")
+            seconds = game.ok("stats")["steps"] / 60  # the step timings playtest keeps are let go too
             to_menu(game, random.Random(fight))
-            game.ok("stats")  # the step timings playtest keeps are let go
+            game.ok("stats")
             curve.append(game.rss_kib())
-            print(json.dumps({"fight": fight + 1, "rssKiB": curve[-1]}), flush=True)
+            print(json.dumps({"fight": fight + 1, "won": won, "seconds": round(seconds), "rssKiB": curve[-1]}),
+                  flush=True)
         errors = game.state()["errors"]
         faults += [f"logged: {e}" for e in errors]
     except Died as error:
