@@ -15,7 +15,8 @@ won) to its end on a copy of a prepared save, then plays it again and dies at a 
 on that folder must boot, and what the player holds must be what they held before the flow or what the whole flow
 gives, never a part of it nor more; a claim that went through cannot be claimed a second time.
 
-memory: the resident memory of one process over N consecutive campaign fights won by the bot.
+memory: the resident memory of one process over N consecutive campaign fights played by the bot, through the first
+chapter's levels in turn; once each has been fought, memory must stay flat.
 
 Every subcommand prints one JSON line per run and a summary line, and exits 1 on any fault.
 """
@@ -607,7 +608,7 @@ def memory(args):
         boot(game)
         game.ok("ads none")
         for fight in range(args.fights):
-            game.ok(f"fight VERSUS 0 {fight % 15} 0 2 3")
+            game.ok(f"fight VERSUS 0 {fight % args.levels} 0 2 3")
             game.ok("until fighting true 30")
             game.ok("autoplay on")
             # A fight is over when one side has no one left standing; the bot seldom loses, but may.
@@ -625,8 +626,8 @@ def memory(args):
         faults.append(str(error))
     finally:
         game.close()
-    # Growth is judged past the first tenth, where caches fill once.
-    warm = curve[len(curve) // 10:] if len(curve) >= 10 else curve
+    # Growth is judged once every level (its arena, its opponents) has been fought once, and the caches are full.
+    warm = curve[args.levels:] if len(curve) > args.levels + 1 else curve
     growth = (warm[-1] - warm[0]) if len(warm) > 1 else 0
     per_fight = growth / max(1, len(warm) - 1)
     if per_fight > args.limit_kib:
@@ -655,6 +656,7 @@ def main():
     sub.choices["kills"].add_argument("--count", type=int, default=16)
     me = sub.choices["memory"]
     me.add_argument("--fights", type=int, default=100)
+    me.add_argument("--levels", type=int, default=15, help="how many of the first chapter's levels the fights cycle")
     me.add_argument("--limit-kib", type=float, default=64, help="the most a fight may add once warm")
     args = parser.parse_args()
     args.playtest = os.path.abspath(args.playtest)
