@@ -12,6 +12,7 @@
 
 #include "core/data/data_manager.h"
 #include "core/types.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
 #include "engine/templates/templates.h"
@@ -201,6 +202,7 @@ struct GalleryRun {
   std::map<std::string, std::vector<Picture>> sheets;
 
   void One(const std::string& kind, const std::string& name) {
+    const size_t errorsBefore = engine::Log::Errors().size();
     engine::Node* built = nullptr;
     try {
       built = Open(game, kind, name);
@@ -214,6 +216,9 @@ struct GalleryRun {
     const std::filesystem::path file = out / (name + ".png");
     stbi_write_png(file.c_str(), picture.width, picture.height, 4, picture.pixels.data(), picture.width * 4);
     for (const Json& fault : StateValue(game, "layoutFaults")) faults[name].push_back(fault);
+    // A screen that logs an error while it opens (a node its layout lacks, a picture it cannot find) is at fault too.
+    const auto& errors = engine::Log::Errors();
+    for (size_t i = errorsBefore; i < errors.size(); ++i) faults[name].push_back("logged: " + errors[i]);
     sheets[kind].push_back(std::move(picture));
     if (built) built->Destroy();
     skyrend::ViewManager::I().OnResetPopup();
@@ -243,6 +248,8 @@ int Gallery(const std::vector<std::string>& args) {
   {
     Game game(options);
     Run(game, "set", {"trund.first", "1"});
+    // The language is stored as the player's choice too: a device in Vietnamese alone would start in English.
+    Run(game, "set", {"language", std::to_string(options.language)});
     game.Start();
     Run(game, "until", {"view", "\"MenuView\"", "30"});
     game.Steps(60);
