@@ -168,6 +168,8 @@ int Bench(const std::vector<std::string>&) {
 int LoadBattle(Game& game, const BattleSetUp& setUp) {
   engine::Engine& engine = game.engine();
   skyrend::GameManager& match = LoadedFoundation(game).match();
+  // A battle still standing puts its team back as it goes; it goes now, or it would undo the team set here.
+  if (skyrend::InGameManager* battle = Battle(game)) battle->node().SetActive(false);
   match.gameMode = setUp.mode;
   match.selection.map = match.selection.pvpMap = setUp.chapter;
   match.selection.level = match.selection.pvpLevel = setUp.level;

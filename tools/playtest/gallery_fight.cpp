@@ -41,10 +41,12 @@ using skyrend::StateID;
 constexpr float kClosest = 54, kWidest = 96;
 constexpr double kReadySeconds = 15;
 constexpr double kCastSeconds = 9;
-// A strike shown at its Hit event: the fourth combo hit, the kick that throws.
-constexpr const char* kStrike = "Atk_Combo_3";
-constexpr double kStrikeAt = 0.17;
-constexpr float kPoseApart = 210;  // design units between the idle figure and the striking one, each way from centre
+// A strike shown at its Hit event: the strong attack, the whole body behind it.
+constexpr const char* kStrike = "Atk_Strong_1";
+constexpr double kStrikeAt = 0.2;
+constexpr float kPoseApart = 230;  // design units between the idle figure and the striking one, each way from centre
+// A posed fighter is seen closer than the fight ever does, with its ground line near the bottom of the view.
+constexpr float kPoseZoom = 38, kPoseCameraY = 27;
 // The plain ground under a posed fighter: the panel colour, with a darker floor from the fighters' ground line down.
 constexpr engine::Color kBackdrop{0x23 / 255.f, 0x1c / 255.f, 0x66 / 255.f, 1};
 constexpr engine::Color kFloor{0x12 / 255.f, 0x0d / 255.f, 0x3a / 255.f, 1};
@@ -80,10 +82,11 @@ std::string Lower(std::string text) {
   return text;
 }
 
-/// The hero's form, and a level at which its ultimate is open, stored as the player's progress would be.
+/// The hero unlocked in that form, at a level where its ultimate is open, stored as the player's progress would be.
 void StoreProgress(Game& game, int hero, int form) {
   const skyrend::HeroDataRecord& record = Heroes().characterInfos[static_cast<size_t>(hero)].heroDataRecord;
   const int level = record.feature_atlevel.empty() ? 0 : record.feature_atlevel.front().Level_Require;
+  RunCommand(game, "set", {record.saveKey + "unlock", "1"});
   RunCommand(game, "set", {record.saveKey + ".rankuped", std::to_string(form)});
   RunCommand(game, "set", {record.saveKey + "level", std::to_string(level)});
   game.Step();
@@ -112,7 +115,7 @@ void Band(engine::DrawList& into, float top, float bottom, engine::Color color) 
   into.AddQuad(0, engine::Blend::Normal, corners, engine::Rect{0, 0, 1, 1}, color);
 }
 
-/// Everything of the battle but one fighter hidden, and the camera held still at its closest, framing that fighter.
+/// Everything of the battle but one fighter hidden, and the camera held still and close, framing that fighter.
 struct Stage {
   InGameManager& battle;
   BaseCharacter& shown;
@@ -125,9 +128,8 @@ struct Stage {
     }
     CameraFxHandle& camera = CameraFxHandle::I();
     camera.SetEnabled(false);
-    camera.mainCamera()->orthographicSize = kClosest;
-    const engine::Vec2 at = fighter.node().WorldPosition();
-    camera.node().position = {at.x, at.y + kClosest * 0.25f};
+    camera.mainCamera()->orthographicSize = kPoseZoom;
+    camera.node().position = {fighter.node().WorldPosition().x, kPoseCameraY};
   }
   ~Stage() {
     for (engine::Node* node : hidden) node->SetActive(true);
