@@ -19,6 +19,7 @@
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
+#include "engine/templates/effect_pool.h"
 #include "engine/templates/templates.h"
 #include "engine/world/camera.h"
 #include "fight/arena/fighter_move_controller.h"
@@ -162,7 +163,8 @@ struct Stage {
 };
 
 /// How much of the skills' own pictures a frame shows: the area of the effect atlas's triangles, each counted by its
-/// opacity. The cast reads best where this is largest.
+/// opacity, in world units so that a camera diving in does not count as a bigger skill. A cast reads best where this
+/// is largest while its skill object is out.
 struct SkillPresence {
   std::set<engine::TextureId> textures;
 
@@ -174,7 +176,7 @@ struct SkillPresence {
       if (const engine::Sprite* s = engine.resources().GetSprite("effects/" + sprite)) textures.insert(s->texture);
   }
 
-  double Of(const engine::DrawList& list) const {
+  double Of(const engine::DrawList& list, float zoom) const {
     const auto& v = list.vertices();
     const auto& indices = list.indices();
     double area = 0;
@@ -186,7 +188,7 @@ struct SkillPresence {
         area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2 * alpha;
       }
     }
-    return area;
+    return area / (zoom * zoom);
   }
 };
 
@@ -199,6 +201,14 @@ constexpr struct {
 } kCasts[] = {{Cast::KiBlast, "kiblast", "KI", StateID::NormalMoveStateID},
               {Cast::Beam, "beam", "KAME", StateID::UltimateMoveStateID},
               {Cast::Ultimate, "ultimate", "ULTRA", StateID::UlTraMoveStateID}};
+
+/// The template of the object that carries the cast's skill.
+const std::string& SkillObject(const BaseCharacter& caster, Cast cast) {
+  const skyrend::CharacterInfo& info = caster.currentCharInfo().levelPowerInfo.at(0);
+  return cast == Cast::KiBlast ? info.phiTieuData.projectile.templateName
+         : cast == Cast::Beam  ? info.kameData.projectile.templateName
+                               : info.ultimateData.projectile.templateName;
+}
 
 /// Puts the two fighters back at their marks, facing each other, at rest and with full ki.
 void Marks(Game& game, BaseCharacter& caster, BaseCharacter& target, bool casterLeft) {
@@ -243,18 +253,26 @@ void CastAll(Game& game, const std::string& key, bool human, Json& faults, std::
       faults[name].push_back("the cast did not begin");
       continue;
     }
+    const std::string& object = SkillObject(caster, cast.cast);
+    const engine::EffectPool* pool = game.engine().FindObjectOfType<engine::EffectPool>();
+    const engine::Camera& eye = *CameraFxHandle::I().mainCamera();
     engine::DrawList best;
     double most = -1;
+    bool seen = false;  // the skill object has been out: from then on only frames that show it count
     int after = 0;
     for (int step = 0; step < kCastSeconds * 60 && after < 30; ++step) {
       game.Step();
       game.Draw();
-      if (const double shown = presence.Of(game.frame()); shown > most) {
+      const bool out = pool && pool->HasTemplate(object) && pool->CountSpawned(object) > 0;
+      if (out && !seen) most = -1;
+      seen = seen || out;
+      if (const double shown = presence.Of(game.frame(), eye.Zoom()); (out || !seen) && shown > most) {
         most = shown;
         best = game.frame();
       }
       if (caster.stateID() != cast.state) ++after;
     }
+    if (!seen) faults[name].push_back("no " + object + " came out of the pool");
     Picture picture = TakeList(game, best, name, engine::Color{0, 0, 0, 1});
     WritePng(picture, out / (name + ".png"));
     sheet.push_back(Thumbnail(picture));
