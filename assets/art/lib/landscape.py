@@ -121,7 +121,21 @@ def bells(x, base, w, h, body, lit, seed):
     return s + fill(box(x - w * .2, base - h * .95, w * .4, h * .28), mix(body, INK, .35)) + fill(bell, lit, .9)
 
 
-SHAPES = dict(peaks=peaks, spire=spire, dome=dome, trees=trees, columns=columns, crystals=crystals, bells=bells)
+def terraces(x, base, w, h, body, lit, seed):
+    """A quarried hill cut into steps, each ledge's face lit and its tread in shadow."""
+    rnd = random.Random(seed)
+    s = ''
+    steps = 4
+    for i in range(steps):
+        k = 1 - i / steps
+        top, half = base - h * (i + 1) / steps, w * k
+        ledge = box(x - half, top, 2 * half, h / steps + 2)
+        s += fill(ledge, body) + fill(box(x - half, top, 2 * half, 5), lit, .8)
+        s += fill(box(x + half * rnd.uniform(.2, .6), top + 8, half * .18, h / steps - 10), mix(body, INK, .3), .5)
+    return s
+
+
+SHAPES = dict(terraces=terraces, peaks=peaks, spire=spire, dome=dome, trees=trees, columns=columns, crystals=crystals, bells=bells)
 
 
 def band(scene, shape, base, spread, colour, lit, seed, count=7):
@@ -265,6 +279,16 @@ def ice_sheet(x, y, w):
     """A frozen pool: pale ice with streaks of light across it."""
     return (fill(oval(x, y, w, w * .12), '#dff0ff', .8) + line(oval(x, y, w, w * .12), '#8ab0e0', 2)
             + line(f'M{x - w * .5},{y - 2} L{x - w * .2},{y - 6} M{x + w * .1},{y + 3} L{x + w * .45},{y - 1}', WHITE, 2.4, .8))
+
+
+def crane(x, y, s=1):
+    """A timber crane over the pit: a mast, a jib and a block hanging from its rope."""
+    wood, dark = '#7a5a4a', '#2a1a2a'
+    out = fill(oval(0, 6, 70, 10), INK, .25)
+    out += inked('M-14,0 L-6,-210 L6,-210 L14,0Z', wood, 3, dark) + inked('M-10,-200 L150,-176 L150,-166 L-10,-186Z', wood, 3, dark)
+    out += line('M-6,-120 L60,-180 M6,-60 L100,-172', dark, 4, .8) + line('M140,-168 V-80', '#d0d0f0', 2)
+    out += inked(box(122, -82, 36, 30, 3), grad('#a8a8d0', '#5a5a8a'), 3, '#24244a')
+    return at(x, y, out, s)
 
 
 def floating_shards(x, y, s=1):
