@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "battle_setup.h"
 #include "core/foundation/foundation.h"
 #include "core/match/game_manager.h"
 #include "core/tables/arena_tables.h"
@@ -18,7 +19,6 @@
 #include "fight/ai/ai_control.h"
 #include "fight/battle/in_game_manager.h"
 #include "fight/fighter/base_character.h"
-#include "battle_setup.h"
 #include "playtest.h"
 #include "ui/views/ui_root.h"
 #include "ui/views/view_manager.h"
@@ -70,7 +70,8 @@ void Fight(Game& game, const Arguments& args, Json& answer) {
                     .chapter = static_cast<int>(args.Number(1, "CHAPTER")),
                     .level = static_cast<int>(args.Number(2, "LEVEL"))};
   if (args.words.size() < 4) throw CommandError("expected at least one HERO");
-  for (size_t i = 3; i < args.words.size() && i < 6; ++i) setUp.heroes.push_back(static_cast<int>(args.Number(i, "HERO")));
+  for (size_t i = 3; i < args.words.size() && i < 6; ++i)
+    setUp.heroes.push_back(static_cast<int>(args.Number(i, "HERO")));
   answer["npc"] = LoadBattle(game, setUp);
 }
 

@@ -27,12 +27,12 @@ void WritePng(const Picture& picture, const std::filesystem::path& file);
 /// The picture at 1/`shrink` of its size, for a sheet.
 Picture Thumbnail(const Picture& picture, int shrink = 4);
 /// Thumbnails of one size in a grid of `columns`, each with its name written under it in the game's font.
-void WriteSheet(Game& game, const std::vector<Picture>& thumbnails, const std::filesystem::path& file,
-                int columns = 4);
+void WriteSheet(Game& game, const std::vector<Picture>& thumbnails, const std::filesystem::path& file, int columns = 4);
 
 /// The fight's pictures, drawn in real battles: every hero form with the plain enemies and the chapter bosses, every
 /// fighter's ki blast, beam and ultimate at the height of its cast, and every arena at the camera's closest and widest
-/// zoom. Each is written as a PNG and kept as a thumbnail for its sheet; a part of an arena's view left bare is a fault.
+/// zoom. Each is written as a PNG and kept as a thumbnail for its sheet; a part of an arena's view left bare is a
+/// fault.
 struct FightGallery {
   Game& game;
   std::filesystem::path out;

@@ -328,8 +328,8 @@ void FightGallery::Fighters() {
     match.selection.map = chapter;
     match.selection.level = 14;
     match.SetCurrentLevelNPC();
-    opponents.emplace_back("boss" + std::to_string(chapter + 1) + "_" + records[static_cast<size_t>(match.npc())].skin_name,
-                           match.npc());
+    opponents.emplace_back(
+        "boss" + std::to_string(chapter + 1) + "_" + records[static_cast<size_t>(match.npc())].skin_name, match.npc());
   }
   for (const auto& [name, record] : opponents) {
     StartTraining(game, 0, record);

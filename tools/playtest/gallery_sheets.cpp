@@ -101,7 +101,8 @@ void WriteSheet(Game& game, const std::vector<Picture>& thumbnails, const std::f
     const Picture& p = thumbnails[i];
     for (int y = 0; y < std::min(h, p.height); ++y)
       for (int x = 0; x < std::min(w, p.width); ++x) {
-        std::copy_n(&p.pixels[(static_cast<size_t>(y) * static_cast<size_t>(p.width) + x) * 4], 3, sheet.At(ox + x, oy + y));
+        std::copy_n(&p.pixels[(static_cast<size_t>(y) * static_cast<size_t>(p.width) + x) * 4], 3,
+                    sheet.At(ox + x, oy + y));
       }
     if (font >= 0) Label(game, sheet, font, p.name, ox + 2, oy + h + kLabelHeight - 6, ox + w);
   }

@@ -172,7 +172,8 @@ struct GalleryRun {
 
 int Gallery(const std::vector<std::string>& args) {
   if (args.empty() || args[0].rfind("--", 0) == 0) {
-    std::fprintf(stderr, "usage: playtest gallery OUT [--size WxH] [--language N] [--only screens,heroes,skills,arenas]\n");
+    std::fprintf(stderr,
+                 "usage: playtest gallery OUT [--size WxH] [--language N] [--only screens,heroes,skills,arenas]\n");
     return 2;
   }
   Options options;
@@ -183,7 +184,9 @@ int Gallery(const std::vector<std::string>& args) {
     if (args[i] == "--language") options.language = std::stoi(args[i + 1]);
     if (args[i] == "--only") only = "," + args[i + 1] + ",";
   }
-  auto wanted = [&only](const char* part) { return only.empty() || only.find(std::string(",") + part + ",") != std::string::npos; };
+  auto wanted = [&only](const char* part) {
+    return only.empty() || only.find(std::string(",") + part + ",") != std::string::npos;
+  };
   std::filesystem::path out = args[0];
   std::filesystem::create_directories(out);
   std::string pattern = (std::filesystem::temp_directory_path() / "playtest-gallery-XXXXXX").string();
