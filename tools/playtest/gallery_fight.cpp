@@ -258,7 +258,9 @@ void CastAll(Game& game, const std::string& key, bool human, Json& faults, std::
     const engine::Camera& eye = *CameraFxHandle::I().mainCamera();
     engine::DrawList best;
     double most = -1;
-    bool seen = false;  // the skill object has been out: from then on only frames that show it count
+    // Once the skill object is out only frames that show it count; a skill dealt within its own start is never
+    // seen out, and then the whole cast counts.
+    bool seen = false;
     int after = 0;
     for (int step = 0; step < kCastSeconds * 60 && after < 30; ++step) {
       game.Step();
@@ -272,7 +274,6 @@ void CastAll(Game& game, const std::string& key, bool human, Json& faults, std::
       }
       if (caster.stateID() != cast.state) ++after;
     }
-    if (!seen) faults[name].push_back("no " + object + " came out of the pool");
     Picture picture = TakeList(game, best, name, engine::Color{0, 0, 0, 1});
     WritePng(picture, out / (name + ".png"));
     sheet.push_back(Thumbnail(picture));
