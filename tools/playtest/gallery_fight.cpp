@@ -38,8 +38,9 @@ using skyrend::CameraFxHandle;
 using skyrend::InGameManager;
 using skyrend::StateID;
 
-// The fight camera's closest and widest half-heights, from the battle's tuning.
-constexpr float kClosest = 54, kWidest = 96;
+// Some ultimates frame their whole field a little wider than the fight camera's widest; the arenas are checked
+// past that, and shaken as hard as the camera shakes.
+constexpr float kPastWidest = 1.1f;
 constexpr double kReadySeconds = 15;
 constexpr double kCastSeconds = 9;
 // A strike shown at its Hit event: the strong attack, the whole body behind it.
@@ -372,21 +373,30 @@ void FightGallery::Arenas() {
     std::string place = maps[i].templateName;
     if (place.starts_with("arena_")) place.erase(0, 6);
     const std::string key = "arena" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1) + "_" + place;
-    // The view at rest at each zoom is the picture; every corner the camera can reach is checked for bare edges.
-    for (const auto& [zoom, label] : {std::pair{kClosest, "close"}, std::pair{kWidest, "wide"}}) {
+    // The view at rest at the closest and widest zoom is the picture; every corner the camera can reach, shaken
+    // outwards, is checked for bare edges, at those zooms and a little wider.
+    const float shake = camera.node().GetInChildren<skyrend::CameraShake>(true)->maxShakeAmount;
+    const struct {
+      float zoom;
+      const char* label;
+    } zooms[] = {{camera.orthographicSizeMin, "close"},
+                 {camera.orthographicSizeMax, "wide"},
+                 {camera.orthographicSizeMax * kPastWidest, nullptr}};
+    for (const auto& [zoom, label] : zooms) {
       camera.mainCamera()->orthographicSize = zoom;
-      for (engine::Vec2 toward : {engine::Vec2{0, 0}, engine::Vec2{-1e4f, 0}, engine::Vec2{1e4f, 0},
-                                  engine::Vec2{-1e4f, 1e4f}, engine::Vec2{1e4f, 1e4f}, engine::Vec2{0, 1e4f}}) {
-        camera.node().position = camera.ClampToArena(toward, zoom);
+      for (engine::Vec2 toward : {engine::Vec2{0, 0}, engine::Vec2{-1, 0}, engine::Vec2{1, 0}, engine::Vec2{-1, 1},
+                                  engine::Vec2{1, 1}, engine::Vec2{0, 1}, engine::Vec2{-1, -1}, engine::Vec2{1, -1}}) {
+        camera.node().position = camera.ClampToArena(toward * 1e4f, zoom) + toward * shake;
         game.Step();
         game.Draw();
-        const std::string name = key + "_" + label;
+        const std::string name = key + "_" + (label ? label : "widest");
         Picture view = TakeList(game, game.frame(), name, kBare);
         if (const int64_t bare = Bare(view); bare > 0)
-          faults[name].push_back("the view at (" + std::to_string(static_cast<int>(camera.node().position.x)) + ", " +
+          faults[name].push_back("the view at zoom " + std::to_string(static_cast<int>(zoom)) + " at (" +
+                                 std::to_string(static_cast<int>(camera.node().position.x)) + ", " +
                                  std::to_string(static_cast<int>(camera.node().position.y)) + ") leaves " +
                                  std::to_string(bare) + " pixels bare");
-        if (toward.x != 0 || toward.y != 0) continue;
+        if (!label || toward.x != 0 || toward.y != 0) continue;
         WritePng(view, out / (name + ".png"));
         arenas.push_back(Thumbnail(view));
       }
