@@ -127,6 +127,11 @@ void CloseDialogs(Game& game) {
     skyrend::DialogManager::Hide();
     game.Steps(kSettleSteps);
   }
+  // A result popup outside the stack closes only by its own buttons: put away, or it stands in the next pictures.
+  for (const Json& left : StateValue(game, "dialogs"))
+    if (engine::Node* popup = skyrend::DialogManager::I().node().FindDeep(left.get<std::string>()))
+      popup->SetActive(false);
+  game.Steps(1);
 }
 
 /// Shows one template the way `show` does; one that `show` does not know is built under the menus' root.
