@@ -20,6 +20,7 @@
 #include "fight/hud/in_game_gui.h"
 #include "gallery.h"
 #include "gallery_battle.h"
+#include "ui/views/ui_root.h"
 
 namespace playtest {
 namespace {
@@ -66,7 +67,9 @@ void FightGallery::Arenas() {
   CameraFxHandle& camera = *battle.camera;
   for (size_t i = 0; i < maps.size(); ++i) {
     SwapArena(game, maps[i].templateName);
-    for (engine::Node* node : {&battle.gui->node(), &battle.Player()->node(), &battle.NPC()->node()})
+    // Nothing but the arena is drawn, so that a screen or a fighter left in front cannot hide a bare edge.
+    engine::Node& menus = skyrend::UIRoot::Of(game.engine()).node();
+    for (engine::Node* node : {&battle.gui->node(), &battle.Player()->node(), &battle.NPC()->node(), &menus})
       node->SetActive(false);
     camera.SetEnabled(false);
     std::string place = maps[i].templateName;
@@ -100,7 +103,7 @@ void FightGallery::Arenas() {
         arenas.push_back(Thumbnail(view));
       }
     }
-    for (engine::Node* node : {&battle.gui->node(), &battle.Player()->node(), &battle.NPC()->node()})
+    for (engine::Node* node : {&battle.gui->node(), &battle.Player()->node(), &battle.NPC()->node(), &menus})
       node->SetActive(true);
     camera.SetEnabled(true);
   }

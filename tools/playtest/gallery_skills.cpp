@@ -2,6 +2,7 @@
 // standing opponent in a training battle of the real game.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -34,7 +35,7 @@ using skyrend::StateID;
 constexpr double kCastSeconds = 9;
 
 /// How much of the skills' own pictures a frame shows: the area of the effect atlas's triangles, each counted by its
-/// opacity, in world units so that a camera diving in does not count as a bigger skill. A cast reads best where this
+/// strength, in world units so that a camera diving in does not count as a bigger skill. A cast reads best where this
 /// is largest while its skill object is out.
 struct SkillPresence {
   std::set<engine::TextureId> textures;
@@ -47,6 +48,11 @@ struct SkillPresence {
       if (const engine::Sprite* s = engine.resources().GetSprite("effects/" + sprite)) textures.insert(s->texture);
   }
 
+  /// A corner's weight: its coverage, or for light (premultiplied colour with no coverage) its brightest channel.
+  static uint32_t Strength(uint32_t rgba) {
+    return std::max({rgba & 0xff, (rgba >> 8) & 0xff, (rgba >> 16) & 0xff, rgba >> 24});
+  }
+
   double Of(const engine::DrawList& list, float zoom) const {
     const auto& v = list.vertices();
     const auto& indices = list.indices();
@@ -55,8 +61,8 @@ struct SkillPresence {
       if (!textures.count(batch.texture)) continue;
       for (uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
         const engine::Vertex &a = v[indices[i]], &b = v[indices[i + 1]], &c = v[indices[i + 2]];
-        const double alpha = ((a.rgba >> 24) + (b.rgba >> 24) + (c.rgba >> 24)) / (3 * 255.0);
-        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2 * alpha;
+        const double strength = (Strength(a.rgba) + Strength(b.rgba) + Strength(c.rgba)) / (3 * 255.0);
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2 * strength;
       }
     }
     return area / (zoom * zoom);

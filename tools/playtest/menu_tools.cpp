@@ -183,6 +183,10 @@ struct GalleryRun {
     for (const Json& fault : StateValue(game, "layoutFaults")) faults[name].push_back(fault);
     sheets[kind].push_back(Thumbnail(picture));
     if (built) built->Destroy();
+    // A panel made above the screens (the quests, a star track, the test lists) stays up until its own button
+    // closes it: put away, or it stands in the next pictures.
+    if (engine::Node* panel = kind == "ui/Popup" ? skyrend::ViewManager::I().node().FindDeep(name) : nullptr)
+      panel->SetActive(false);
     skyrend::ViewManager::I().OnResetPopup();
     CloseDialogs(game);
     BackToMenus(game);
