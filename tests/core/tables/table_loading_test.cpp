@@ -113,7 +113,7 @@ TEST(TableChecker, NamesTheFileAndRecordOfAFault) {
   auto heroes = ConfigHeroData::Load(resources);
 
   tables.configBattleMap->npcLevelGroups[3].npcLevelNodes.pop_back();
-  tables.configBattleMap->npcLevelGroups[0].npcLevelNodes[2].npc3 = 80;
+  tables.configBattleMap->npcLevelGroups[0].npcLevelNodes[2].npc3 = 1000;  // past the last fighter
   std::swap(tables.configGameMode->records[0], tables.configGameMode->records[1]);
   tables.configFighterNPC->records[5].level_data = tables.configFighterNPC->records[30].level_data;
   tables.configAI->records.pop_back();
@@ -130,7 +130,7 @@ TEST(TableChecker, NamesTheFileAndRecordOfAFault) {
   auto faults = CheckTables(tables, *heroes, resources);
   const char* expected[] = {
       "tables/ConfigBattleMap.json: npcLevelGroups[3]: has 14 levels, needs 15",
-      "tables/ConfigBattleMap.json: npcLevelGroups[0].npcLevelNodes[2]: opponent 80 is not in ConfigFighter.json",
+      "tables/ConfigBattleMap.json: npcLevelGroups[0].npcLevelNodes[2]: opponent 1000 is not in ConfigFighter.json",
       "tables/ConfigGameMode.json: records[1]: ids must be sorted",
       "tables/ConfigFighter.json: records[5]: ids 0-22 are drawn as plain enemies",
       "tables/ConfigFighter.json: listHeroRank does not list",
