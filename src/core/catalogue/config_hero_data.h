@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/catalogue/character_info.h"
@@ -60,6 +61,22 @@ class ConfigHeroData {
   HeroRank GetRandomHeroRankUp(int targetRank, int gap);
   std::string GetSpriteHero(HeroRank heroRank) const;
 
+  /// While one lives, every hero reads as the player owns it: the first-run fight's boost is left out, so a screen
+  /// shown during that fight states the levels and stats the player will really have.
+  class AsOwned {
+   public:
+    explicit AsOwned(ConfigHeroData& catalogue)
+        : catalogue_(catalogue), was_(std::exchange(catalogue.asOwned_, true)) {}
+    ~AsOwned() { catalogue_.asOwned_ = was_; }
+    AsOwned(const AsOwned&) = delete;
+    AsOwned& operator=(const AsOwned&) = delete;
+
+   private:
+    ConfigHeroData& catalogue_;
+    bool was_;
+  };
+  bool asOwned() const { return asOwned_; }
+
   std::vector<CharacterInfo> characterInfos;
   /// Raised with a hero's new rank-up count; the profile keeps the highest one reached.
   engine::Signal<int> OnRankUpped;
@@ -67,6 +84,7 @@ class ConfigHeroData {
  private:
   std::vector<HeroRank> _listHeroRanks;
   HeroContext context_;
+  bool asOwned_ = false;
 };
 
 /// Features of every hero that work for that hero alone, plus those its owner gives every hero of the catalogue;

@@ -41,7 +41,7 @@ void HeroDataRecord::Store(std::string_view suffix, int value) const {
 }
 
 bool HeroDataRecord::InTutorial() const {
-  return catalogue_ && catalogue_->Context().isTutorial && catalogue_->Context().isTutorial();
+  return catalogue_ && !catalogue_->asOwned() && catalogue_->Context().isTutorial && catalogue_->Context().isTutorial();
 }
 
 float HeroDataRecord::Talent(ETalent talent) const {

@@ -56,8 +56,6 @@ class HeroDataRecord {
   bool getUnlocked() const;
   void setUnlocked();
   int getLevel() const;
-  /// The player's own level of the hero, also during the tutorial fight, where every hero fights boosted.
-  int OwnLevel() const { return Stored("level", 0); }
   /// No cap here: callers test isShowUpgrade and the price first.
   void AddLevel();
   /// Never more than MaxRank_CanUp (nor below 0), whatever is stored.

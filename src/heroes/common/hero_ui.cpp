@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/catalogue/config_hero_data.h"
 #include "core/data/data_manager.h"
@@ -125,7 +126,9 @@ std::string StoneIcon(int tier) { return "ui/stone_" + std::to_string(std::clamp
 std::string RankColourHex(ERank rank) { return kRankColours[RankValue(rank)]; }
 
 std::string OwnLevelText(engine::Engine& engine, const HeroDataRecord& record) {
-  return fmt::format("{} {}/{}", Tr(engine, "Heroes.Level"), record.OwnLevel() + 1, record.OwnLevelCap());
+  std::optional<ConfigHeroData::AsOwned> owned;
+  if (ConfigHeroData* catalogue = Catalogue()) owned.emplace(*catalogue);
+  return fmt::format("{} {}/{}", Tr(engine, "Heroes.Level"), record.getLevel() + 1, record.OwnLevelCap());
 }
 
 void ShowPortrait(engine::Image& image, const HeroDataRecord& record, bool skipLock) {

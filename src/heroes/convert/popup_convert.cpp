@@ -92,6 +92,8 @@ void ConvertHeroCell::OnSelectedCard(bool selected) {
 }
 
 void PopupConvert::Bind() {
+  engine::Node *back = layout->BindNode("convertFx"), *front = layout->BindNode("convertFxFront");
+  if (back && front) receivedLight_.Build(*back, *front);
   txtTitle = BindText("txtTitle", "");
   txtNote = BindText("txtNote", "");
   txtCoinConvert = BindText("txtCoinConvert", "");
@@ -156,6 +158,7 @@ void PopupConvert::WalkOut() {
   Play(MenuSoundIndex::BACK);
   itemChanged_.Disconnect();
   mergeSplit.Hide();
+  receivedLight_.Stop();
 }
 
 // The hero cells are made on the first showing, once the dialog stands in the scene.
@@ -292,7 +295,7 @@ void PopupConvert::OnConvertVideo() {
 void PopupConvert::OnConvertSuccess() {
   Play(MenuSoundIndex::OPEN_CARD);
   if (cardConvert2.root) engine::Tweens::In(engine()).Punch(*cardConvert2.root, {0.2f, 0.2f}, 0.4f);
-  ClaimFragments(idTo, 1, "PopupConvert", true, nullptr);
+  ClaimFragments(idTo, 1, "PopupConvert", true, [this] { receivedLight_.Play("update", nullptr, nullptr); });
 }
 
 namespace {

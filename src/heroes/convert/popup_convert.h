@@ -5,6 +5,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/selectable.h"
 #include "engine/canvas/text.h"
+#include "heroes/common/progress_fx.h"
 #include "heroes/convert/merge_split_stone.h"
 #include "ui/dialogs/base_dialog.h"
 #include "ui/tutorial/tutorial_view1.h"
@@ -84,6 +85,7 @@ class PopupConvert final : public BaseDialog {
   int Price() const;
   engine::Connection itemChanged_;
   std::vector<engine::Connection> clicks_;
+  ProgressFx receivedLight_;  // over the card that received, once its reward has been seen
 };
 
 }  // namespace skyrend

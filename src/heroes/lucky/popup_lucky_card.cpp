@@ -37,6 +37,8 @@ void PopupLuckyCard::Bind() {
     if (engine::Node* n = root->FindDeep("txtValue")) card.txtValue = n->Get<engine::Text>();
     if (engine::Node* n = root->FindDeep("btnFree")) card.btnFree = n->Get<engine::Button>();
     if (engine::Node* n = root->FindDeep("btnVideoAds")) card.btnVideoAds = n->Get<engine::Button>();
+    if (card.face && (card.flip = card.face->Get<engine::ClipAnimation>()))
+      clicks_.push_back(card.flip->onEvent.Connect([this, i](const std::string&) { OnRefreshUI(i); }));
     for (engine::Button* button : {card.btnFree.get(), card.btnVideoAds.get()})
       if (button) clicks_.push_back(button->onClick.Connect([this, i] { OnClickCard(i); }));
   }
@@ -74,7 +76,7 @@ void PopupLuckyCard::OnShow() {
 
 void PopupLuckyCard::OpenChest() {
   Play(MenuSoundIndex::OPEN_CHEST);
-  if (chest) engine::Tweens::In(engine()).Punch(*chest, {0.25f, 0.25f}, 0.5f);
+  if (auto* open = chest ? chest->Get<engine::ClipAnimation>() : nullptr) open->Play("open");
 }
 
 void PopupLuckyCard::OnClickCard(int card) {
@@ -93,7 +95,7 @@ void PopupLuckyCard::OpenCard(int card) {
   auto paid = [this, card] {
     cardItems[card].opening = false;
     lucky.Paid(card, engine().random());
-    for (int i = 0; i < static_cast<int>(cardItems.size()); ++i) OnRefreshUI(i);
+    TurnOver(card);
     OnOpenCard.Emit();
   };
   if (prize.currency == CurrencyType::GEM) {
@@ -106,7 +108,16 @@ void PopupLuckyCard::OpenCard(int card) {
     Play(MenuSoundIndex::OPEN_CARD);
     RevealFragments(prize.IDHero, prize.value, paid);
   }
-  if (engine::Node* root = cardItems[card].root.get()) engine::Tweens::In(engine()).Punch(*root, {0.15f, 0.15f}, 0.35f);
+}
+
+// The paid card turns over, and so does every card whose face the pick changed; the rest only redraw.
+void PopupLuckyCard::TurnOver(int paid) {
+  for (int i = 0; i < static_cast<int>(cardItems.size()); ++i) {
+    CardItem& card = cardItems[i];
+    const bool turns = i == paid || (i < static_cast<int>(lucky.cards.size()) &&
+                                     card.faceDown != (lucky.cards[i].state == STATE::FREE));
+    if (!turns || !card.flip || !card.flip->Play("flip")) OnRefreshUI(i);
+  }
 }
 
 void PopupLuckyCard::OnOpenCardEvent() {
@@ -130,6 +141,7 @@ void PopupLuckyCard::OnRefreshUI(int i) {
   // A free card lies face down, its back's star alone showing: the others turn into better prizes once it is picked, so
   // a face shown now would promise what the card does not hold. From the pick on, every face tells the truth.
   const bool faceDown = prize.state == STATE::FREE;
+  card.faceDown = faceDown;
   if (card.imgIcon) card.imgIcon->node().SetActive(!faceDown && hero);
   if (card.imgIcon && hero) {
     ShowPortrait(*card.imgIcon, hero->heroDataRecord, true);

@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 
+#include "engine/canvas/clip_animation.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/selectable.h"
@@ -23,7 +24,9 @@ class PopupLuckyCard final : public engine::Component {
     engine::Ref<engine::Image> imgBackground, imgIcon;
     engine::Ref<engine::Text> txtValue;
     engine::Ref<engine::Button> btnFree, btnVideoAds;
-    bool opening = false;  // paid and on its way to the player
+    engine::Ref<engine::ClipAnimation> flip;  // turns the face over; its event shows the other side
+    bool opening = false;                     // paid and on its way to the player
+    bool faceDown = true;                     // as the card shows now
   };
 
   std::unique_ptr<engine::Layout> layout;
@@ -49,6 +52,7 @@ class PopupLuckyCard final : public engine::Component {
   void OnClickCard(int card);
   void OpenCard(int card);
   void OnRefreshUI(int card);
+  void TurnOver(int paid);
   void ShowBestPrize();
   engine::Routine IEClose();
   engine::Connection opened_;

@@ -1,5 +1,7 @@
 #include "heroes/offer/popup_unlock_hero_by_ads.h"
 
+#include <optional>
+
 #include "core/catalogue/config_hero_data.h"
 #include "core/match/game_manager.h"
 #include "core/tables/enum_names.h"
@@ -64,7 +66,10 @@ void PopupUnlockHeroByAds::WalkIn() {
   // Without the video icon beside it the label takes the middle of its button.
   if (txtUnlock) txtUnlock->node().Get<engine::RectTransform>()->anchoredPosition.x = video ? unlockLabelX_ : 0;
   const HeroDataRecord& record = hero->heroDataRecord;
-  const int level = record.OwnLevel();  // what the player gets, not the tutorial's boost
+  // What the player gets: the stats of the hero's own level, without the first-run fight's boost.
+  std::optional<ConfigHeroData::AsOwned> owned;
+  if (ConfigHeroData* catalogue = Catalogue()) owned.emplace(*catalogue);
+  const int level = record.getLevel();
   txtName->Set(Upper(record.name));
   txtDmg->Set(std::to_string(hero->totalDamage(level)));
   txtHp->Set(std::to_string(hero->getMaxHP(level)));

@@ -1,6 +1,7 @@
 #include "heroes/reveal/popup_unlock.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/catalogue/config_hero_data.h"
 #include "core/data/data_manager.h"
@@ -78,7 +79,10 @@ void PopupUnlock::ShowStats() {
   CharacterInfo* hero = HeroInfo(ID);
   if (!hero) return;
   const HeroDataRecord& record = hero->heroDataRecord;
-  const int level = record.OwnLevel();  // what the player gets, not the tutorial's boost
+  // What the player gets: the stats of the hero's own level, without the first-run fight's boost.
+  std::optional<ConfigHeroData::AsOwned> owned;
+  if (ConfigHeroData* catalogue = Catalogue()) owned.emplace(*catalogue);
+  const int level = record.getLevel();
   txtDmg->Set(std::to_string(hero->totalDamage(level)));
   txtHp->Set(std::to_string(hero->getMaxHP(level)));
   txtKI->Set(std::to_string(record.GetKI_RankCurrent()));

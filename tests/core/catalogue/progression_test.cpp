@@ -59,6 +59,21 @@ TEST(HeroProgression, TutorialFightsAtTheTutorialLevelWithTheFirstCard) {
   EXPECT_EQ(hero.getSprite2(true), "card0");
   EXPECT_EQ(hero.getSprite2(false), "card2");
   EXPECT_FALSE(hero.OnGetAvatarRankNext().has_value());
+  {
+    ConfigHeroData::AsOwned owned(f.catalogue);  // what a screen shows the player during that fight
+    EXPECT_EQ(hero.getLevel(), 7);
+    EXPECT_EQ(hero.getSprite2(true), "card2");
+  }
+  EXPECT_EQ(hero.getLevel(), 20);
+}
+
+TEST(HeroProgression, TheOwnedLevelCapIsTheFormsAlsoWhileLocked) {
+  HeroFixture f;
+  HeroDataRecord& hero = f.Record(0);
+  EXPECT_EQ(hero.getMaxLevel_RankCurrent(), 50);
+  EXPECT_EQ(hero.OwnLevelCap(), 30);
+  f.store.SetInt("hero0..rankuped", 1);
+  EXPECT_EQ(hero.OwnLevelCap(), 40);
 }
 
 TEST(HeroProgression, StoneKindAndUnlockWeight) {
