@@ -1,9 +1,9 @@
 // `playtest clashes [--seeds N] [--fight "MODE CHAPTER LEVEL HERO..."] [--set "KEY VALUE"]... [--ai ROW] [--seconds S]
-// [--trace] [--beams]`: the bot plays fights (on a save prepared by the `set`s) and this counts what happens between
-// the beams: each side's beams and ultimates, and every beam clash with the side that started it and the side that was
-// hit at its end. One JSON line per fight, then the sums; with
+// [--trace] [--beams] [--shots DIR]`: the bot plays fights (on a save prepared by the `set`s) and this counts what
+// happens between the beams: each side's beams and ultimates, and every beam clash with the side that started it and
+// the side that was hit at its end. One JSON line per fight, then the sums; with
 // `--trace`, every change of either fighter's state and every clash as it happens, on standard error; `--beams` adds
-// where each beam stands, every step.
+// where each beam stands, every step; `--shots` takes a strip of pictures of each clash into DIR.
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -49,7 +50,8 @@ struct Watched {
 
 class Counter {
  public:
-  Counter(Game& game, bool trace, bool beams) : game_(game), trace_(trace || beams), beams_(beams) {}
+  Counter(Game& game, bool trace, bool beams, std::string shots)
+      : game_(game), trace_(trace || beams), beams_(beams), shots_(std::move(shots)) {}
 
   void Step(int step) {
     skyrend::InGameManager& battle = skyrend::InGameManager::I();
@@ -58,6 +60,7 @@ class Counter {
     CountCasts(step, *human, humanState_, tally.humanBeams, tally.humanUltimates, "human");
     CountCasts(step, *npc, npcState_, tally.computerBeams, tally.computerUltimates, "computer");
     WatchClashes(step, *human, *npc);
+    TakeShots(step);
   }
 
   Tally tally;
@@ -98,6 +101,7 @@ class Counter {
         watched_[beam] = {.humanStarts = humanStarts};
         ++tally.clashes;
         tally.humanStarted += humanStarts ? 1 : 0;
+        if (shotsFrom_ < 0 || step - shotsFrom_ > kShotSteps) shotsFrom_ = step, ++clashShots_;
         if (trace_)
           std::fprintf(stderr, "%7.2f clash begins, started by the %s\n", step / 60.0,
                        humanStarts ? "human" : "computer");
@@ -125,8 +129,21 @@ class Counter {
     }
   }
 
+  /// From a clash's start, a picture every few steps for a second and a half: the strip of the clash and its end.
+  void TakeShots(int step) {
+    if (shots_.empty() || shotsFrom_ < 0 || step - shotsFrom_ > kShotSteps || (step - shotsFrom_) % kShotEvery) return;
+    Arguments shot;
+    shot.words = {shots_ + "/clash" + std::to_string(clashShots_) + "_" +
+                  std::to_string((step - shotsFrom_) / kShotEvery) + ".png"};
+    Json ignored;
+    (*FindCommand("shot"))(game_, shot, ignored);
+  }
+  static constexpr int kShotSteps = 90, kShotEvery = 3;
+
   Game& game_;
   bool trace_, beams_;
+  std::string shots_;
+  int shotsFrom_ = -1, clashShots_ = 0;
   StateID humanState_ = StateID::NullStateID, npcState_ = StateID::NullStateID;
   std::map<const skyrend::ClashBeam*, Watched> watched_;
 };
@@ -144,7 +161,7 @@ std::vector<std::string> Words(const std::string& line) {
 }
 
 Tally PlayOne(uint64_t seed, const std::string& fightLine, const std::vector<std::string>& sets, int aiRow, int seconds,
-              bool trace, bool beams) {
+              bool trace, bool beams, const std::string& shots) {
   std::string folder = (std::filesystem::temp_directory_path() / "playtest-clashes-XXXXXX").string();
   if (!mkdtemp(folder.data())) return {};
   Tally tally;
@@ -172,7 +189,7 @@ Tally PlayOne(uint64_t seed, const std::string& fightLine, const std::vector<std
       (*FindCommand("ai"))(game, ai, ignored);
     }
     (*FindCommand("autoplay"))(game, on, ignored);
-    Counter counter(game, trace, beams);
+    Counter counter(game, trace, beams, shots);
     for (int step = 0; step < seconds * kStepsPerSecond && InBattle(game); ++step) {
       game.Step();
       if (!InBattle(game)) break;
@@ -201,7 +218,7 @@ Json Describe(const Tally& t) {
 int Clashes(const std::vector<std::string>& args) {
   int seeds = 10, seconds = 240, aiRow = -1;
   bool trace = false, beams = false;
-  std::string fight = "VERSUS 0 0 0 1 2";
+  std::string fight = "VERSUS 0 0 0 1 2", shots;
   std::vector<std::string> sets = {"trund.first 1", "isCollectDailyGift 1"};
   for (size_t i = 0; i < args.size(); ++i) {
     bool hasValue = i + 1 < args.size();
@@ -218,12 +235,15 @@ int Clashes(const std::vector<std::string>& args) {
       fight = args[++i];
     else if (args[i] == "--set")
       sets.push_back(args[++i]);
+    else if (args[i] == "--shots")
+      shots = args[++i];
   }
   Tally sum;
   int bothCast = 0, bothCastWithClash = 0;
   for (int seed = 1; seed <= seeds; ++seed) {
     if (trace) std::fprintf(stderr, "fight %d\n", seed);
-    Tally t = PlayOne(static_cast<uint64_t>(seed), fight, sets, aiRow, seconds, trace, beams);
+    Tally t = PlayOne(static_cast<uint64_t>(seed), fight, sets, aiRow, seconds, trace, beams,
+                      shots.empty() ? "" : shots + "/fight" + std::to_string(seed));
     bool both = t.humanBeams + t.humanUltimates > 0 && t.computerBeams + t.computerUltimates > 0;
     bothCast += both ? 1 : 0;
     bothCastWithClash += both && t.clashes > 0 ? 1 : 0;
