@@ -5,6 +5,7 @@
 
 #include "app/first_input_report.h"
 #include "app/game.h"
+#include "app/timing_report.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "platform/audio/openal_audio.h"
@@ -33,7 +34,7 @@ int Fail(const std::string& line) {
 
 // The ports are made, the engine runs on them and goes first when the game ends, so that its last commit still
 // has somewhere to go.
-void Play(engine::SdlWindow& window, const engine::DataFolder& folder) {
+void Play(engine::SdlWindow& window, const engine::DataFolder& folder, bool verbose) {
   engine::SystemClock clock;
   engine::TtfFonts fonts;
   auto audio = engine::OpenAlAudio::OpenDefault();
@@ -52,6 +53,7 @@ void Play(engine::SdlWindow& window, const engine::DataFolder& folder) {
                             .seed = std::random_device{}()};
   engine::Engine engine(std::move(platform));
   engine.AddSystem<FirstInputReport>();
+  if (verbose) engine.AddSystem<TimingReport>();
   InstallGame(engine);
   engine::RunFrameLoop(window, engine);
 }
@@ -77,7 +79,7 @@ int RunProgram(int argc, const char* const* argv) {
     return Fail(error);
   if (!window.Open({.width = options.width, .height = options.height}, error)) return Fail(error);
   engine::LogInfo("Skyrend {} playing from {}", SKYREND_VERSION, folder.path());
-  Play(window, folder);
+  Play(window, folder, options.verbose);
   return 0;
 }
 

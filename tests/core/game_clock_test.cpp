@@ -89,12 +89,13 @@ TEST(GameClock, KeepsTimeWithTheDeviceAtAnyFrameRate) {
   }
 }
 
-TEST(GameClock, PlaySecondsFollowScaledTimeAndSurviveAQuit) {
+TEST(GameClock, PlaySecondsFollowScaledTimeAndSurviveAKill) {
   Clock c;
   c.store.SetInt("time_get_online_reward", 100);
   c.clock.Start();
   for (int frame = 0; frame < 180; ++frame) c.Step();
-  EXPECT_EQ(c.clock.time_get_online_reward, 102);  // the first second of a long frame carries no overshoot
+  EXPECT_EQ(c.clock.time_get_online_reward, 102);            // the first second of a long frame carries no overshoot
+  EXPECT_EQ(c.store.GetInt("time_get_online_reward"), 102);  // stored as counted, so a kill loses none
   for (int frame = 0; frame < 180; ++frame) c.clock.Step(1.0f / 60, 0);
   EXPECT_EQ(c.clock.time_get_online_reward, 102);
   c.clock.Quit();

@@ -14,14 +14,16 @@ void Square(DrawList& list, TextureId texture, float x, float y, Blend blend = B
   list.AddQuad(texture, blend, corners, {0, 0, 1, 1}, Color{1, 1, 1, 1});
 }
 
-// Each batch as its texture and the top left corners of the squares it draws, in the order they are drawn.
+// Each batch as its texture and the top left corners of the squares it draws, in the order they are drawn; a square of
+// light (no coverage) is marked "+".
 std::vector<std::string> Drawn(const DrawList& list) {
   std::vector<std::string> out;
   for (const DrawBatch& batch : list.batches()) {
-    std::string line = std::to_string(batch.texture) + (batch.blend == Blend::Additive ? "+" : "") + ":";
+    std::string line = std::to_string(batch.texture) + ":";
     for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
       const Vertex& corner = list.vertices()[list.indices()[i]];
       line += " " + std::to_string(static_cast<int>(corner.x)) + "," + std::to_string(static_cast<int>(corner.y));
+      if ((corner.rgba >> 24) == 0) line += "+";
     }
     out.push_back(line);
   }
@@ -45,7 +47,19 @@ TEST(DrawList, LightPassesOverLightButNotOverPaint) {
   Square(list, 1, 5, 0, Blend::Additive);
   Square(list, 3, 0, 0);                   // paint over the glow
   Square(list, 1, 2, 2, Blend::Additive);  // a glow over the paint must stay over it
-  EXPECT_EQ(Drawn(list), (std::vector<std::string>{"1+: 0,0 5,0", "2+: 5,5", "3: 0,0", "1+: 2,2"}));
+  EXPECT_EQ(Drawn(list), (std::vector<std::string>{"1: 0,0+ 5,0+", "2: 5,5+", "3: 0,0", "1: 2,2+"}));
+}
+
+TEST(DrawList, AGlowSharesTheBatchOfThePaintOfItsPicture) {
+  DrawList list;
+  Square(list, 1, 0, 0);                   // a flame's body
+  Square(list, 1, 0, 0, Blend::Additive);  // its glow, over it
+  Square(list, 2, 30, 0);                  // something elsewhere
+  Square(list, 1, 3, 3);                   // more paint over the glow
+  Square(list, 2, 2, 2, Blend::Additive);  // light over the paint of another picture stays above it
+  EXPECT_EQ(Drawn(list), (std::vector<std::string>{"1: 0,0 0,0+ 3,3", "2: 30,0 2,2+"}));
+  // The light keeps its colour and gives up its coverage: what is under it shows through in full.
+  EXPECT_EQ(list.vertices()[4].rgba, 0x00ffffffu);
 }
 
 TEST(DrawList, AClearedListStartsAfresh) {

@@ -75,6 +75,10 @@ TEST(SdlKeys, TheFightsKeysMapByPosition) {
   for (const auto& c : cases) EXPECT_EQ(KeyForScancode(c.scancode), c.key) << c.scancode;
   EXPECT_STREQ(KeyName(Key::J), "J");
   EXPECT_STREQ(KeyName(Key::F12), "F12");
+  // The names read back as their keys, as the playtest driver spells them.
+  for (int k = 1; k < static_cast<int>(Key::Count); ++k)
+    EXPECT_EQ(KeyNamed(KeyName(static_cast<Key>(k))), static_cast<Key>(k));
+  EXPECT_EQ(KeyNamed("Nope"), Key::None);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "rewards/events/casino_view.h"
 #include "rewards/store/buy_pack_params.h"
+#include "rewards/store/limited_offer.h"
 #include "rewards/store/piggy_bank.h"
 #include "rewards/store/popup_combo.h"
 #include "rewards/store/popup_iap.h"
@@ -172,6 +173,36 @@ TEST(ComboPacks, TheRequestedPackOrTheStarterEarlyOn) {
     const auto& pack = combo::Packs()[id];
     EXPECT_TRUE(pack.isStarterPack || id == combo::kBundle || !pack.idItem.empty() || !pack.id_scroll.empty())
         << "pack " << id << " would pay nothing";
+  }
+}
+
+TEST(LimitedOffer, CountsDownFromTheSavesBirthAndEndsAtItsLimit) {
+  using namespace limited_offer;
+  constexpr engine::Ticks kBorn = 1000 * engine::kTicksPerSecond;
+  const auto at = [](double seconds) { return kBorn + static_cast<engine::Ticks>(seconds * engine::kTicksPerSecond); };
+  const struct {
+    double elapsed, limit;
+    bool on;
+    const char* label;  // null: hidden
+  } cases[] = {
+      {0, kStarterPackSeconds, true, "Limit times: 24:00:00"},
+      {0.4, kStarterPackSeconds, true, "Limit times: 23:59:59"},  // whole seconds left, rounded down
+      {3723, kStarterPackSeconds, true, "Limit times: 22:57:57"},
+      {86399.5, kStarterPackSeconds, true, "Limit times: 00:00:00"},
+      {86400, kStarterPackSeconds, false, "Limit times: 00:00:00"},  // over at its limit, yet not below zero
+      {86400.5, kStarterPackSeconds, false, nullptr},
+      {86400, kPoorComboSeconds, true, "Limit times: 24:00:00"},
+      {1, kPoorComboSeconds, true, "Limit times: 47:59:59"},
+      {200000, kPoorComboSeconds, false, nullptr},
+  };
+  for (const auto& c : cases) {
+    const double left = SecondsLeft(kBorn, at(c.elapsed), c.limit);
+    EXPECT_EQ(StillOn(left), c.on) << c.elapsed << " of " << c.limit;
+    const std::optional<std::string> label = Label("Limit times: ", left);
+    if (c.label)
+      EXPECT_EQ(label.value_or("hidden"), c.label) << c.elapsed << " of " << c.limit;
+    else
+      EXPECT_FALSE(label) << c.elapsed << " of " << c.limit;
   }
 }
 

@@ -130,6 +130,27 @@ void Shot(Game& game, const Arguments& args, Json& answer) {
   answer["height"] = height;
 }
 
+/// `key NAME [down|up|tap]`: a key of the keyboard as the window reports it, so that whatever answers that key (the
+/// fight's buttons and pad, Back on Escape, the debug console) answers it here. `tap`, the default, holds it for one
+/// step and lets go.
+void Key(Game& game, const Arguments& args, Json& answer) {
+  const std::string& name = args.At(0, "NAME");
+  engine::Key key = engine::KeyNamed(name);
+  if (key == engine::Key::None) throw CommandError("no key " + name + " (A-Z, 0-9, Left, Space, Shift, Escape, F1…)");
+  std::string how = args.words.size() > 1 ? args.words[1] : "tap";
+  if (how != "down" && how != "up" && how != "tap") throw CommandError("say down, up or tap, not " + how);
+  engine::Input& input = game.engine().input();
+  if (how == "tap") {
+    input.KeyEvent(key, true);
+    game.Step();
+    input.KeyEvent(key, false);
+  } else {
+    input.KeyEvent(key, how == "down");
+  }
+  answer["key"] = engine::KeyName(key);
+  answer["how"] = how;
+}
+
 void Stats(Game& game, const Arguments&, Json& answer) {
   StepStats stats = game.TakeStats();
   answer["steps"] = stats.steps;
@@ -154,6 +175,7 @@ std::map<std::string, Command> BuiltInCommands() {
       {"touch", [](Game& s, const Arguments& a, Json&) { s.Touch(PixelAt(a, 0)); }},
       {"drag", [](Game& s, const Arguments& a, Json&) { s.Drag(PixelAt(a, 0), PixelAt(a, 2)); }},
       {"type", Type},
+      {"key", Key},
       {"back",
        [](Game& s, const Arguments&, Json&) {
          s.engine().input().BackPressed();

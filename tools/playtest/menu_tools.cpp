@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "core/data/data_manager.h"
+#include "core/types.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
 #include "engine/templates/templates.h"
@@ -180,6 +182,18 @@ engine::Node* Open(Game& game, const std::string& kind, const std::string& name)
   return popup;
 }
 
+/// A screen that stands behind a fight takes the gallery into the battle; the next picture starts from the menus.
+void BackToMenus(Game& game) {
+  if (StateValue(game, "scene") == "MenuScene") return;
+  game.engine().LoadScene(static_cast<int>(skyrend::SceneIndex::MenuScene));
+  Run(game, "until", {"scene", "\"MenuScene\"", "30"});
+  game.Steps(kSettleSteps);
+}
+
+/// Each screen is pictured as a returning player finds it: the battle pass's premium offer, which opens by itself
+/// at the pass's very first showing, has a picture of its own among the dialogs.
+void SeeFirstShowings() { skyrend::DataManager::I().IsFirstViewBattlePass(); }
+
 struct GalleryRun {
   Game& game;
   std::filesystem::path out;
@@ -204,6 +218,7 @@ struct GalleryRun {
     if (built) built->Destroy();
     skyrend::ViewManager::I().OnResetPopup();
     CloseDialogs(game);
+    BackToMenus(game);
     game.engine().time().timeScale = 1;  // a pause screen stops the clock
   }
 };
@@ -231,6 +246,7 @@ int Gallery(const std::vector<std::string>& args) {
     game.Start();
     Run(game, "until", {"view", "\"MenuView\"", "30"});
     game.Steps(60);
+    SeeFirstShowings();
     GalleryRun run{game, out};
     for (const char* kind : {"ui/View", "ui/Dialog", "ui/Popup"})
       for (const std::string& name : TemplatesUnder(kind)) {

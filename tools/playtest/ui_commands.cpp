@@ -137,9 +137,29 @@ void LoadTexts(Game& game) {
     if (game.options().language == number) texts.SetLanguage(column);
 }
 
+constexpr int kBattleLoadSteps = 60 * 30;
+
+// The screen behind a fight stands behind one: away from a battle, a typical one is loaded first, as `fight VERSUS
+// 0 0 0` would, and the screen takes the blank one's place under it.
+void ShowBattleView(Game& game) {
+  if (StateValue(game, "scene") != "Battle") {
+    RunCommand(game, "fight", {"VERSUS", "0", "0", "0"});
+    for (int step = 0; step < kBattleLoadSteps && StateValue(game, "scene") != "Battle"; ++step) game.Step();
+    if (StateValue(game, "scene") != "Battle") throw CommandError("the battle did not load");
+  }
+  skyrend::ViewManager::SwitchView(ViewIndex::BattleView);
+}
+
 void Show(Game& game, const Arguments& args, Json& answer) {
   const std::string& name = args.At(0, "NAME");
   LoadTexts(game);
+  if (skyrend::ViewIndexOf(name) == ViewIndex::BattleView) {
+    ShowBattleView(game);
+    game.Steps(kSettleSteps);
+    Dialogs(game, answer["dialogs"]);
+    View(game, answer["view"]);
+    return;
+  }
   const bool dialogOnly = !engine::Templates::Has(std::string(skyrend::ViewManager::kTemplateRoot) + "/" + name) &&
                           engine::Templates::Has(std::string(skyrend::DialogManager::kTemplateRoot) + "/" + name);
   if (ViewIndex view = skyrend::ViewIndexOf(name); view != ViewIndex::None && !dialogOnly) {

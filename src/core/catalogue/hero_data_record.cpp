@@ -75,6 +75,7 @@ ERank HeroDataRecord::getMaxRank() const { return Entry(ranks, MaxRank_CanUp, *t
 int HeroDataRecord::getMaxLevel_RankCurrent() const {
   return getUnlocked() ? Entry(rankup.MAX_LEVELUP, getRank_Upped(), *this, "level cap") : 50;
 }
+int HeroDataRecord::OwnLevelCap() const { return Entry(rankup.MAX_LEVELUP, getRank_Upped(), *this, "level cap"); }
 int HeroDataRecord::getMaxLevel_RankNext() const {
   return Entry(rankup.MAX_LEVELUP, getRank_Upped() + 1, *this, "level cap");
 }

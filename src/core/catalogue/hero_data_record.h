@@ -56,6 +56,8 @@ class HeroDataRecord {
   bool getUnlocked() const;
   void setUnlocked();
   int getLevel() const;
+  /// The player's own level of the hero, also during the tutorial fight, where every hero fights boosted.
+  int OwnLevel() const { return Stored("level", 0); }
   /// No cap here: callers test isShowUpgrade and the price first.
   void AddLevel();
   /// Never more than MaxRank_CanUp (nor below 0), whatever is stored.
@@ -70,6 +72,8 @@ class HeroDataRecord {
   int getMaxLevel_1() const { return MaxLevel + 1; }
   int getMaxLevel_RankCurrent() const;
   int getMaxLevel_RankNext() const;
+  /// The level cap of the current form as the roster shows it once the hero is the player's, locked or not.
+  int OwnLevelCap() const;
   int GetKI_RankCurrent() const;
   int GetKI_RankNext() const;
   int ValueStoneRequire() const;

@@ -122,12 +122,15 @@ void TrueTime::DropUnscheduled() {
   std::erase_if(tasks_, [](const engine::Ref<ScheduledTask>& task) { return !task; });
 }
 
-// One second of scaled time, then one more second of play; what a long frame overshoots is not carried.
+// One second of scaled time, then one more second of play; what a long frame overshoots is not carried. Each second
+// is stored as it is counted: a phone ends a game in the background without a quit, and the seconds played toward
+// the next gift must not go with it.
 void TrueTime::CountPlaySeconds(float scaledDelta) {
   secondsWaited_ += scaledDelta;
   if (secondsWaited_ < 1.0f) return;
   secondsWaited_ = 0;
   ++time_get_online_reward;
+  store_.SetInt(kOnlineRewardKey, time_get_online_reward);
 }
 
 void TrueTime::Schedule(ScheduledTask& task) {

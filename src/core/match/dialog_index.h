@@ -44,6 +44,12 @@ enum class DialogIndex {
   DialogBigBank = 48,
   DialogWarning = 49,
   PopupUnlockByAds = 50,
+  // Packs that are not on sale: no flow opens them, and they have numbers only so that the stack can hold them.
+  BuyComboPack1Dialog = 51,
+  BuyComboPack2Dialog = 52,
+  BuyFighterPackDialog = 53,
+  BuyPoorComboPack1Dialog = 54,
+  BuyPoorComboPack2Dialog = 55,
 };
 
 /// The base of the records that set a dialog up when it opens; each dialog reads its own kind.

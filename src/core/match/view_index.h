@@ -28,6 +28,8 @@ enum class ViewIndex {
   ArenaView = 20,
   BattlePassView = 21,
   PvpView = 22,
+  /// The screen behind a fight of the old flow; it shows nothing of its own.
+  BattleView = 23,
 };
 
 /// The base of the records that set a screen up when it opens.

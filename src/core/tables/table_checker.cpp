@@ -19,6 +19,7 @@ constexpr int kTournamentHighestFighter = 79;
 constexpr int kGameModes = 7;
 constexpr int kDifficulties = 4;
 constexpr int kStoneKinds = 7;
+constexpr int kUltimateLessonLevel = 1;  // the campaign position at which the fight teaches the ultimate
 
 /// Collects faults, each prefixed with the file it is in.
 class Faults {
@@ -126,6 +127,17 @@ void CheckPrices(const ConfigDataManager& t, const ConfigHeroData& heroes, Fault
     faults.Add(file, "records[0]: has {} level-up steps; heroes reach level {}", steps.size(), highest);
   for (size_t i = 0; i < steps.size(); ++i)
     if (steps[i].cost.empty()) faults.Add(file, "records[0].upgradeCosts[{}]: has no coin price", i);
+  // Campaign progress only grows, so a later step never asks for less of it than an earlier one.
+  for (size_t i = 1; i < steps.size(); ++i)
+    if (!steps[i].cost.empty() && !steps[i - 1].cost.empty() &&
+        steps[i].cost[0].LevelRequire < steps[i - 1].cost[0].LevelRequire)
+      faults.Add(file, "records[0].upgradeCosts[{}]: asks for less campaign progress than the step before", i);
+  // The ultimate's lesson is given at the campaign's second level, to the first hero at the level below its ultimate.
+  if (heroes.characterInfos.empty() || heroes.characterInfos[0].heroDataRecord.feature_atlevel.empty()) return;
+  const int ultimate = heroes.characterInfos[0].heroDataRecord.feature_atlevel[0].Level_Require;
+  for (int i = 0; i + 1 < ultimate && i < static_cast<int>(steps.size()); ++i)
+    if (!steps[i].cost.empty() && steps[i].cost[0].LevelRequire > kUltimateLessonLevel)
+      faults.Add(file, "records[0].upgradeCosts[{}]: the first hero could not reach its ultimate by its lesson", i);
 }
 
 template <class Table>
@@ -191,6 +203,18 @@ void CheckHero(const HeroDataRecord& r, size_t id, std::set<std::string>& keys, 
   if (r.saveKey.empty() || !keys.insert(r.saveKey).second)
     faults.Add(file, "characterInfos[{}]: saveKey must be set and unlike every other hero's", id);
   if (r.MaxLevel_UpRank > r.MaxLevel) faults.Add(file, "characterInfos[{}]: MaxLevel_UpRank is above MaxLevel", id);
+  // The form gallery has a page for every ten levels of MaxLevel_UpRank + 1.
+  if ((r.MaxLevel_UpRank + 1) / 10 != static_cast<int>(rankUps))
+    faults.Add(file, "characterInfos[{}]: MaxLevel_UpRank {} gives the form gallery {} pages for {} forms", id,
+               r.MaxLevel_UpRank, (r.MaxLevel_UpRank + 1) / 10, rankUps);
+  // The roster's video mark promises the evolve dialog's count of videos.
+  for (int k = 0; k < r.MaxRank_CanUp && k < static_cast<int>(std::min(r.ranks.size(), r.rankup.VideoRequire.size()));
+       ++k) {
+    const int videos = r.rankup.VideoRequire[k], dialog = static_cast<int>(r.ranks[k]) * 10 - 5;
+    if (videos != 0 && videos != dialog)
+      faults.Add(file, "characterInfos[{}]: rankup.VideoRequire[{}] is {}; the evolve dialog asks {} videos", id, k,
+                 videos, dialog);
+  }
   for (int k = 0; k < r.MaxRank_CanUp && !r.ranks.empty(); ++k) {
     int stone = static_cast<int>(r.ranks[0]) + k - 1;
     if (stone < 0 || stone >= kStoneKinds)

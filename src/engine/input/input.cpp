@@ -1,8 +1,31 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
+namespace {
+
+constexpr const char* kKeyNames[] = {
+    "None", "A",    "B",     "C",  "D",    "E",     "F",     "G",     "H",      "I",         "J",   "K",
+    "L",    "M",    "N",     "O",  "P",    "Q",     "R",     "S",     "T",      "U",         "V",   "W",
+    "X",    "Y",    "Z",     "0",  "1",    "2",     "3",     "4",     "5",      "6",         "7",   "8",
+    "9",    "Left", "Right", "Up", "Down", "Space", "Shift", "Enter", "Escape", "Backspace", "Tab", "F1",
+    "F2",   "F3",   "F4",    "F5", "F6",   "F7",    "F8",    "F9",    "F10",    "F11",       "F12"};
+static_assert(std::size(kKeyNames) == static_cast<size_t>(Key::Count));
+
+}  // namespace
+
+const char* KeyName(Key key) {
+  auto index = static_cast<size_t>(key);
+  return index < std::size(kKeyNames) ? kKeyNames[index] : "?";
+}
+
+Key KeyNamed(std::string_view name) {
+  for (size_t i = 1; i < std::size(kKeyNames); ++i)
+    if (name == kKeyNames[i]) return static_cast<Key>(i);
+  return Key::None;
+}
 
 Pointer& Input::Touch(int id) {
   for (auto& p : pointers_)
@@ -47,6 +70,15 @@ void Input::KeyUp(Key key) {
   auto& k = keys_[static_cast<int>(key)];
   if (k.down) k.released = true;
   k.down = false;
+}
+
+void Input::KeyEvent(Key key, bool down) {
+  if (key == Key::None) return;
+  if (down)
+    KeyDown(key);
+  else
+    KeyUp(key);
+  if (down && key == Key::Escape) BackPressed();
 }
 
 void Input::FocusLost() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -71,6 +72,11 @@ enum class Key : uint8_t {
   Count
 };
 
+/// A key's short name, as the log and the playtest driver spell it ("J", "Space", "F1").
+const char* KeyName(Key key);
+/// The key of that name, or Key::None.
+Key KeyNamed(std::string_view name);
+
 /// One finger (or the mouse) on the screen, in canvas design units.
 struct Pointer {
   int id = 0;
@@ -92,6 +98,8 @@ class Input {
   void PointerUp(int id, Vec2 pixel);
   void KeyDown(Key key);
   void KeyUp(Key key);
+  /// A key going down or up as the platform reports it: Escape going down is also the Back key.
+  void KeyEvent(Key key, bool down);
   void BackPressed() { back_ = true; }
   void TextTyped(const std::string& utf8) { text_ += utf8; }
   void FocusLost();

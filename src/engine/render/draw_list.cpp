@@ -44,29 +44,38 @@ Rect BoundsOf(const Vertex* vertices, size_t count) {
 
 }  // namespace
 
-/// Walks back over the batches drawn since: the first of the same kind takes the piece, unless one of another kind
-/// that lies under it comes first, since the piece must then stay above that one.
-size_t DrawList::BatchFor(TextureId texture, Blend blend, Rect bounds) {
+/// Walks back over the batches drawn since: the first of the same texture and clip takes the piece, unless one that
+/// lies under it comes first, since the piece must then stay above that one.
+size_t DrawList::BatchFor(TextureId texture, bool light, Rect bounds) {
   bool clipped = !clips_.empty();
   Rect clip = clipped ? clips_.back() : Rect{};
   flat_ = false;
   for (size_t back = 0; back < openCount_ && back < kLookBack; ++back) {
     size_t i = openCount_ - 1 - back;
     const DrawBatch& b = batches_[i];
-    if (b.texture == texture && b.blend == blend && b.clipped == clipped && b.clip == clip) {
+    if (b.texture == texture && b.clipped == clipped && b.clip == clip) {
       open_[i].bounds = Union(open_[i].bounds, bounds);
+      open_[i].light = open_[i].light && light;
       return i;
     }
     // Light added to light gives the same sum in any order: additive pieces pass over each other.
-    bool commutes = blend == Blend::Additive && b.blend == Blend::Additive && b.clipped == clipped && b.clip == clip;
+    bool commutes = light && open_[i].light && b.clipped == clipped && b.clip == clip;
     if (!commutes && Overlap(open_[i].bounds, bounds)) break;
   }
   if (openCount_ == open_.size()) open_.emplace_back();
   open_[openCount_].bounds = bounds;
+  open_[openCount_].light = light;
   batches_.resize(openCount_ + 1);
-  batches_[openCount_] = {texture, blend, clipped, clip, 0, 0};
+  batches_[openCount_] = {texture, Blend::Normal, clipped, clip, 0, 0};
   return openCount_++;
 }
+
+namespace {
+
+/// An additive colour as a normal one: the same premultiplied light, with no coverage.
+uint32_t AsLight(uint32_t rgba) { return rgba & 0x00ffffffu; }
+
+}  // namespace
 
 void DrawList::Flatten() const {
   if (flat_) return;
@@ -81,12 +90,13 @@ void DrawList::Flatten() const {
 
 void DrawList::AddQuad(TextureId texture, Blend blend, const Vec2 (&corners)[4], Rect uv, Color color) {
   auto base = static_cast<uint32_t>(vertices_.size());
-  uint32_t rgba = Pack(color);
+  bool light = blend == Blend::Additive;
+  uint32_t rgba = light ? AsLight(Pack(color)) : Pack(color);
   vertices_.push_back({corners[0].x, corners[0].y, uv.x, uv.y, rgba});
   vertices_.push_back({corners[1].x, corners[1].y, uv.x + uv.w, uv.y, rgba});
   vertices_.push_back({corners[2].x, corners[2].y, uv.x + uv.w, uv.y + uv.h, rgba});
   vertices_.push_back({corners[3].x, corners[3].y, uv.x, uv.y + uv.h, rgba});
-  std::vector<uint32_t>& into = open_[BatchFor(texture, blend, BoundsOf(&vertices_[base], 4))].indices;
+  std::vector<uint32_t>& into = open_[BatchFor(texture, light, BoundsOf(&vertices_[base], 4))].indices;
   for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) into.push_back(base + i);
 }
 
@@ -94,7 +104,10 @@ void DrawList::AddTriangles(TextureId texture, Blend blend, const Vertex* vertic
                             const uint32_t* indices, size_t indexCount) {
   auto base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-  std::vector<uint32_t>& into = open_[BatchFor(texture, blend, BoundsOf(vertices, vertexCount))].indices;
+  bool light = blend == Blend::Additive;
+  if (light)
+    for (size_t i = base; i < vertices_.size(); ++i) vertices_[i].rgba = AsLight(vertices_[i].rgba);
+  std::vector<uint32_t>& into = open_[BatchFor(texture, light, BoundsOf(vertices, vertexCount))].indices;
   for (size_t i = 0; i < indexCount; ++i) into.push_back(base + indices[i]);
 }
 

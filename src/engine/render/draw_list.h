@@ -32,6 +32,10 @@ struct DrawBatch {
 /// platform submits it. A piece may join an earlier batch of its kind when nothing drawn since then overlaps it:
 /// the picture is the same, and a HUD of texts and icons or a field of effects costs a few draw calls, not one for
 /// each change of texture.
+///
+/// Light needs no blend of its own. With premultiplied colours, a piece whose alpha is zero adds its colour to what
+/// is there and leaves the coverage alone, exactly as the additive blend does; so additive pieces are written as
+/// normal ones with no alpha, and glows share their batch with the solid pieces of the same picture.
 class DrawList {
  public:
   void Clear();
@@ -61,8 +65,9 @@ class DrawList {
   struct Open {
     std::vector<uint32_t> indices;
     Rect bounds;
+    bool light = true;  // only additive pieces so far: others of them may pass over it
   };
-  size_t BatchFor(TextureId texture, Blend blend, Rect bounds);
+  size_t BatchFor(TextureId texture, bool light, Rect bounds);
   void Flatten() const;
   std::vector<Vertex> vertices_;
   mutable std::vector<uint32_t> indices_;

@@ -116,14 +116,15 @@ const Sprite* Resources::GetGreySprite(const std::string& fullName) {
   Atlas& atlas = *atlases_[group];
   auto name = fullName.substr(group.size() + 1);
   if (auto it = atlas.greySprites.find(name); it != atlas.greySprites.end()) return &it->second;
-  if (atlas.greyTextures.empty())
-    for (auto& page : atlas.pages) {
-      auto texture = render_.LoadTexture(PathOf("atlases/" + page), true);
-      atlas.greyTextures.push_back(texture.value_or(TextureInfo{}));
-    }
+  // Only the page that holds the sprite is greyed: a large atlas need not be copied whole for one picture.
+  atlas.greyTextures.resize(atlas.pages.size());
   Sprite grey = *colour;
-  for (size_t i = 0; i < atlas.textures.size(); ++i)
-    if (atlas.textures[i].id == colour->texture) grey.texture = atlas.greyTextures[i].id;
+  for (size_t i = 0; i < atlas.textures.size(); ++i) {
+    if (atlas.textures[i].id != colour->texture) continue;
+    if (!atlas.greyTextures[i].id)
+      atlas.greyTextures[i] = render_.LoadTexture(PathOf("atlases/" + atlas.pages[i]), true).value_or(TextureInfo{});
+    grey.texture = atlas.greyTextures[i].id;
+  }
   return &(atlas.greySprites[name] = grey);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "fight/arena/fighter_move_controller.h"
 #include "fight/fighter/hero_animator.h"
+#include "fight/fighter/skill_launcher.h"
 
 namespace skyrend {
 namespace {
@@ -311,6 +312,13 @@ void BaseCharacter::PlayAnimation(std::string_view animName) {
 
 void BaseCharacter::PlaySound(SoundIndex sound) {
   if (fx) fx->PlaySound(sound);
+}
+
+engine::Color BaseCharacter::GhostColor() const { return currentPowerData().ghostColor; }
+
+int BaseCharacter::LaunchSkill(const std::string& templateName, engine::Vec2 at, engine::Vec2 right) {
+  if (!skills || templateName.empty()) return 0;
+  return skills->StartSkill(templateName, *this, at, right);
 }
 
 }  // namespace skyrend

@@ -21,6 +21,7 @@ namespace skyrend {
 
 class FighterMoveController2D;
 class HeroAnimator;
+class SkillLauncher;
 
 /// The state objects of one fighter, one per kind, made once when the fighter is built. The human and the computer
 /// kinds fill them with their own members of each family; slots 4 and 5 of the combo stay empty.
@@ -128,6 +129,10 @@ class BaseCharacter : public engine::Component {
   virtual void RebornWithCharComplete();
   void PlayAnimation(std::string_view animName);
   void PlaySound(SoundIndex sound);
+  /// The after-image's colour: the definition's own; the human's is its rank's.
+  virtual engine::Color GhostColor() const;
+  /// A skill started with this fighter as its owner, or 0 when there is nothing to start it.
+  int LaunchSkill(const std::string& templateName, engine::Vec2 at, engine::Vec2 right);
 
   // Parts of the fighter, found when it is built.
   engine::Node* bodyTrans = nullptr;
@@ -136,6 +141,8 @@ class BaseCharacter : public engine::Component {
   FighterMoveController2D* moveHandler = nullptr;
   FighterHud* hub = nullptr;
   FighterFx* fx = nullptr;
+  /// Starts the skills its states throw; none in a fight without them.
+  SkillLauncher* skills = nullptr;
 
   /// The layers of the other side's hit areas, set on the template; skills aim at them.
   uint32_t opMask = 0;

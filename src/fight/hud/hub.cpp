@@ -238,7 +238,23 @@ void Hub::Tick(float deltaTime) {
   Sync();
 }
 
-void Hub::Update() { Tick(engine().time().deltaTime); }
+void Hub::Update() {
+  Tick(engine().time().deltaTime);
+  PressMembersByKey();
+}
+
+/// On a keyboard, 1 and 2 stand in for the waiting members' slots: a key works its slot only when a tap on it would,
+/// so a hidden, cooling or locked slot and a paused fight ignore it too.
+void Hub::PressMembersByKey() {
+  static constexpr engine::Key kMemberKeys[] = {engine::Key::Num1, engine::Key::Num2};
+  if (!owner || !owner->isHumanSide() || engine().time().timeScale <= 0) return;
+  const engine::Input& input = engine().input();
+  for (size_t i = 0; i < charHubs.size() && i < std::size(kMemberKeys); ++i) {
+    engine::Button* button = charHubs[i].btnSelect;
+    if (button && input.WasKeyPressed(kMemberKeys[i]) && button->node().activeInHierarchy() && button->IsInteractable())
+      button->onClick.Emit();
+  }
+}
 
 /// The images follow the figures; a strip without a layout keeps only the figures.
 void Hub::Sync() {

@@ -103,6 +103,7 @@ class Hub : public engine::Component, public FighterHud {
 
  private:
   void Sync();
+  void PressMembersByKey();
   float lastHitTime_ = -1e9f;
   float mLastTime_ = 0;
   float hitPop_ = 0;

@@ -10,61 +10,27 @@ namespace skyrend {
 
 class CoolDownSkill;
 
-/// One of the four steps of the melee combo: a slide that slows down, an effect at its time, and a window after
-/// `changeTime` in which attack chains the next step (or, after the last, a skill).
-class PlayerAtkComboState final : public PlayerState {
+/// One of the four steps of the melee combo: after `changeTime`, attack chains the next step (or, after the last,
+/// a guard, a charge or a skill).
+class PlayerAtkComboState final : public AtkComboStateBase, protected PlayerStateTools {
  public:
   PlayerAtkComboState(PlayerControl& parent, int comboIndex);
-  void LoadData() override;
-  void EnterState() override;
-  void ExitState() override;
-  void ExcuseState() override;
   void CheckNextState() override;
-  void ReloadState(const ReloadStateParam* reloadData) override;
-
-  int _comboIndex;
-  AtkStateData stateData;
-  float _atkSpeed = 0;
-  bool _isHitOP = false, _isHitBlock = false, isSpawnedFx = false;
-  engine::Vec2 _atkDirection;
 
  private:
-  const std::string& Animation() const;
-  void SpawnFx();
   void ChainFromLast();
 };
 
-/// The strong attack: a push dash that, once it reaches the opponent, becomes the blow itself.
-class PlayerSuperMoveState final : public PlayerState {
+class PlayerSuperMoveState final : public SuperMoveStateBase, protected PlayerStateTools {
  public:
   explicit PlayerSuperMoveState(PlayerControl& parent);
-  void LoadData() override;
-  void EnterState() override;
-  void ExitState() override;
-  void ExcuseState() override;
   void CheckNextState() override;
-  void ReloadState(const ReloadStateParam* reloadData) override;
-
-  float _pushSpeed = 0;
-  engine::Vec2 _atkDirection;
-  bool _isHitOP = false;
-  SuperMoveData stateData;
 };
 
-/// The ki blast, thrown from alternate hands.
-class PlayerPhiTieuState final : public PlayerState {
+class PlayerPhiTieuState final : public PhiTieuStateBase, protected PlayerStateTools {
  public:
   explicit PlayerPhiTieuState(PlayerControl& parent);
-  void LoadData() override;
-  void EnterState() override;
-  void ExitState() override;
-  void ExcuseState() override;
   void CheckNextState() override;
-  bool CanEnterState() const override;
-
-  bool isLeftHand = false;
-  PhiTieuData stateData;
-  bool isSpawnParticle = false, isSpawnProjectile = false;
 };
 
 /// What a beam or ultimate cast is made of, taken from either record.

@@ -10,8 +10,6 @@
 namespace skyrend {
 namespace {
 
-float DegreesOf(engine::Vec2 direction) { return std::atan2(direction.y, direction.x) * 180.f / 3.14159265f; }
-
 float EaseInOutQuad(float t) { return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t); }
 
 template <class Data>

@@ -10,9 +10,9 @@
 #include "engine/locale/localization.h"
 #include "engine/scene/node.h"
 #include "fight/fighter/hero_animator.h"
+#include "fight/fighter/skill_launcher.h"
 #include "fight/human/player_attack_states.h"
 #include "fight/human/player_states.h"
-#include "fight/npc/skill_launcher.h"
 
 namespace skyrend {
 
@@ -209,11 +209,6 @@ engine::Color PlayerControl::RankColor() const {
 FighterFx& PlayerControl::Fx() const {
   static FighterFx none;
   return fx ? *fx : none;
-}
-
-int PlayerControl::LaunchSkill(const std::string& templateName, engine::Vec2 at, engine::Vec2 right) {
-  if (!skills || templateName.empty()) return 0;
-  return skills->StartSkill(templateName, *this, at, right);
 }
 
 void PlayerControl::PushSkill(int skill, float speed) {

@@ -40,12 +40,9 @@ class PlayerControl : public BaseCharacter {
 
   /// The after-image's colour: the active hero's rank in the match set-up's table, white past its end.
   engine::Color RankColor() const;
+  engine::Color GhostColor() const override { return RankColor(); }
   /// The fighter's effects, or a stand-in that shows nothing.
   FighterFx& Fx() const;
-  /// Starts the skills its states throw; none in a fight without them.
-  SkillLauncher* skills = nullptr;
-  /// A skill started with this fighter as its owner, or 0 when there is nothing to start it.
-  int LaunchSkill(const std::string& templateName, engine::Vec2 at, engine::Vec2 right);
   void PushSkill(int skill, float speed);
   void DespawnSkill(int skill);
   /// The scaled time of this step.

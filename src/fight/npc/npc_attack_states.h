@@ -7,115 +7,47 @@
 
 namespace skyrend {
 
-/// One step of the melee combo: a slide forward with the strike, and at its change time the combo decision, which
-/// goes on to the next step, waits a little, or stops. A step that hit pays 5 ki on its way out.
-class NpcAtkComboState final : public NpcState {
+/// One step of the melee combo: at its change time the combo decision goes on to the next step, waits a little, or
+/// stops.
+class NpcAtkComboState final : public AtkComboStateBase, protected NpcStateTools {
  public:
   NpcAtkComboState(NpcControl& npc, int comboIndex);
-  void LoadData() override;
   void EnterState() override;
-  void ReloadState(const ReloadStateParam* reloadData) override;
-  void ExcuseState() override;
   void CheckNextState() override;
-  void ExitState() override;
 
-  int _comboIndex;
-  float _runStateTime = 0;
-  AtkStateData stateData;
-  float _atkSpeed = 0;
-  bool _isHitOP = false;
-  bool _isHitBlock = false;
-  bool isSpawnedFx = false;
-  engine::Vec2 _atkDirection;
   bool isAiThinking = false;
-
- private:
-  void CheckSpawnFx();
 };
 
-/// The teleport dash: a short vanish, then the fighter appears beside the human and strikes from that side.
-class NpcDashState final : public NpcState {
+/// The teleport dash, only at a human knocked flying; past its change time the decision may strike on.
+class NpcDashState final : public DashStateBase, protected NpcStateTools {
  public:
   explicit NpcDashState(NpcControl& npc);
-  void LoadData() override;
   bool CanEnterState() const override;
-  void EnterState() override;
-  /// Another teleport from within the dash, paying its ki again.
-  void ResetDash();
-  void ExcuseState() override;
+  void ResetDash() { Restart(); }
   void CheckNextState() override;
-
-  DashStateData stateData;
-  float _runStateTime = 0;
-  bool isAtk = false;
-
- private:
-  void Teleport();
 };
 
-/// The strong attack: a rush that turns into a strike when its push hit connects.
-class NpcSuperMoveState final : public NpcState {
+class NpcSuperMoveState final : public SuperMoveStateBase, protected NpcStateTools {
  public:
   explicit NpcSuperMoveState(NpcControl& npc);
-  void LoadData() override;
-  void EnterState() override;
-  void ReloadState(const ReloadStateParam* reloadData) override;
-  void ExcuseState() override;
   void CheckNextState() override;
-  void ExitState() override;
-
-  float _runStateTime = 0;
-  float _pushSpeed = 0;
-  engine::Vec2 _atkDirection;
-  bool _isHitOP = false;
-  SuperMoveData stateData;
 };
 
 /// The counter stance: the window stays open for the whole state, and each counterable hit that arrives strikes
 /// back and restarts the counter's time.
-class NpcCounterState final : public NpcState {
+class NpcCounterState final : public CounterStateBase, protected NpcStateTools {
  public:
   explicit NpcCounterState(NpcControl& npc);
-  void LoadData() override;
-  void EnterState() override;
-  void ReloadState(const ReloadStateParam* reloadData) override;
-  void ExcuseState() override;
   void CheckNextState() override;
-  void ExitState() override;
-
-  float _runStateTime = 0;
-  float _counterSpeed = 0;
-  engine::Vec2 _counterDirection;
-  bool counterActive = false;
-  CounterStateData stateData;
-  int spawnProjectileIndex = 0;
-  int spawnFXIndex = 0;
-
- private:
-  void SpawnDue();
 };
 
-/// The ki blast, thrown from alternate hands; the ki-blast decision may throw again at once.
-class NpcPhiTieuState final : public NpcState {
+/// The ki-blast decision may throw again at once.
+class NpcPhiTieuState final : public PhiTieuStateBase, protected NpcStateTools {
  public:
   explicit NpcPhiTieuState(NpcControl& npc);
-  void LoadData() override;
-  bool CanEnterState() const override;
-  void EnterState() override;
   /// A follow-up throw with the other hand.
   void ResetMove();
-  void ExcuseState() override;
   void CheckNextState() override;
-  void ExitState() override;
-
-  bool isLeftHand = false;
-  float _runStateTime = 0;
-  PhiTieuData stateData;
-  bool isSpawnParticle = false;
-  bool isSpawnProjectile = false;
-
- private:
-  void Throw(std::string_view animation);
 };
 
 /// What the beam and the ultimate take from their settings; the two differ only in where they find them and in

@@ -43,8 +43,6 @@ class NpcControl : public BaseCharacter, public AiFighter {
   void ResetPhiTieu() override;
 
   AIControl* aiControl = nullptr;
-  /// Starts the ki blasts, beams and ultimates; none in a fight without skills.
-  SkillLauncher* skills = nullptr;
   int currentAtkIndex = 0;
 
  protected:

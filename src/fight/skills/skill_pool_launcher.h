@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "fight/npc/skill_launcher.h"
+#include "fight/fighter/skill_launcher.h"
 
 namespace engine {
 class EffectPool;

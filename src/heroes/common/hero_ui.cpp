@@ -124,6 +124,10 @@ std::string RankCard(ERank rank) { return "ui/card_" + std::string(kRankNames[Ra
 std::string StoneIcon(int tier) { return "ui/stone_" + std::to_string(std::clamp(tier, 0, kTopStoneTier)); }
 std::string RankColourHex(ERank rank) { return kRankColours[RankValue(rank)]; }
 
+std::string OwnLevelText(engine::Engine& engine, const HeroDataRecord& record) {
+  return fmt::format("{} {}/{}", Tr(engine, "Heroes.Level"), record.OwnLevel() + 1, record.OwnLevelCap());
+}
+
 void ShowPortrait(engine::Image& image, const HeroDataRecord& record, bool skipLock) {
   engine::Resources& art = image.engine().resources();
   const std::string locked = record.getSprite2(false);

@@ -62,6 +62,9 @@ std::string StoneIcon(int tier);
 /// holds (`skipLock`: the plain picture).
 void ShowPortrait(engine::Image& image, const HeroDataRecord& record, bool skipLock = false);
 std::string RankColourHex(ERank rank);
+/// "Level 1/30": the player's own level of the hero and the cap of its form, as the roster will show them. The
+/// reveals use it during the tutorial fight too, where the heroes fight boosted but are not the player's yet.
+std::string OwnLevelText(engine::Engine& engine, const HeroDataRecord& record);
 
 /// A fill bar and its "held/needed" text; true when full.
 bool ShowBar(engine::Image* fill, engine::Text* text, int held, int needed);

@@ -2,6 +2,7 @@
 
 #include "core/data/data_manager.h"
 #include "core/foundation/foundation.h"
+#include "engine/canvas/clip_animation.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
 #include "heroes/common/hero_ui.h"
@@ -119,10 +120,7 @@ void MergeSplitStone::EmptySlots() {
 }
 
 void MergeSplitStone::Machine(bool running) {
-  spin_.Kill();
-  if (!machine) return;
-  machine->rotation = 0;
-  if (running) spin_ = engine::Tweens::In(*engine_).Rotate(*machine, 360, 2.5f).SetLoops(-1);
+  if (auto* hum = machine ? machine->Get<engine::ClipAnimation>() : nullptr) hum->Play(running ? "update" : "off");
 }
 
 void MergeSplitStone::OnRefreshStone() {

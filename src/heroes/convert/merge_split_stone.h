@@ -59,7 +59,6 @@ class MergeSplitStone {
   void Machine(bool running);
   void AfterClaim(int tier, int needed);
   engine::Engine* engine_ = nullptr;
-  engine::Tween spin_;
   int selected_ = -1;
 };
 

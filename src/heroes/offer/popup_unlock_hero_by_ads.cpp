@@ -64,13 +64,13 @@ void PopupUnlockHeroByAds::WalkIn() {
   // Without the video icon beside it the label takes the middle of its button.
   if (txtUnlock) txtUnlock->node().Get<engine::RectTransform>()->anchoredPosition.x = video ? unlockLabelX_ : 0;
   const HeroDataRecord& record = hero->heroDataRecord;
-  const int level = record.getLevel();
+  const int level = record.OwnLevel();  // what the player gets, not the tutorial's boost
   txtName->Set(Upper(record.name));
   txtDmg->Set(std::to_string(hero->totalDamage(level)));
   txtHp->Set(std::to_string(hero->getMaxHP(level)));
   txtCritRate->Set(std::to_string(record.GetKI_RankCurrent()));
   txtCritDMG->Set(std::to_string(hero->totalMoveSpeed(level)));
-  txtLevel->Set(Tr(engine(), "Heroes.Level") + " " + std::to_string(level + 1) + "/50");
+  txtLevel->Set(OwnLevelText(engine(), record));
   txtRank->Set("<color=#00e4fe>" + Tr(engine(), "Heroes.Rank") + "</color> <color=#75FA59>" +
                std::string(kRankNames[RankValue(record.getRank())]) + "</color>");
   if (imgRank) imgRank->SetSprite(RankIcon(record.getRank()));

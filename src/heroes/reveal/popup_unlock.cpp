@@ -1,5 +1,7 @@
 #include "heroes/reveal/popup_unlock.h"
 
+#include <algorithm>
+
 #include "core/catalogue/config_hero_data.h"
 #include "core/data/data_manager.h"
 #include "core/tables/enum_names.h"
@@ -13,13 +15,6 @@
 #include "ui/views/layout_template.h"
 
 namespace skyrend {
-namespace {
-
-// The light's two moments: when the hero steps out in the new form, and when the burst has faded.
-constexpr float kEventSeconds = 0.7f;
-constexpr float kEndSeconds = 1.1f;
-
-}  // namespace
 
 void PopupUnlock::Bind() {
   txtName = BindText("txtName", "");
@@ -33,6 +28,8 @@ void PopupUnlock::Bind() {
   imgRank = layout->Bind<engine::Image>("imgRank");
   btnBack = layout->Bind<engine::Button>("btnRevealOk");
   fx = layout->BindNode("fx");
+  fxFront = layout->BindNode("fxFront");
+  if (fx && fxFront) light_.Build(*fx, *fxFront);
   tfChar = layout->BindNode("tfChar");
   tfInfo = layout->BindNode("tfInfo");
   if (auto* rect = tfInfo ? tfInfo->Get<engine::RectTransform>() : nullptr) infoHome_ = rect->anchoredPosition;
@@ -58,7 +55,6 @@ void PopupUnlock::WalkIn() {
   fresh_ = false;
   isSkipDevice = true;
   Play(MenuSoundIndex::UNLOCK);
-  heroUI.OnShow(ID);
   if (txtName) txtName->node().SetActive(false);
   if (btnBack) btnBack->node().SetActive(false);
   CharacterInfo* hero = HeroInfo(ID);
@@ -69,48 +65,43 @@ void PopupUnlock::WalkIn() {
     hero->heroDataRecord.setUnlocked();
     DataManager::I().SaveGameData();
   }
+  // An evolving hero stands in its old form until the light changes it; a gained one steps out of the light.
+  if (isRankup)
+    heroUI.OnShowRank(ID, std::max(hero->heroDataRecord.getRank_Upped() - 1, 0));
+  else
+    heroUI.OnShow(ID);
   ShowStats();
-  StopAllRoutines();
-  StartRoutine(PlayReveal());
+  PlayReveal();
 }
 
 void PopupUnlock::ShowStats() {
   CharacterInfo* hero = HeroInfo(ID);
   if (!hero) return;
   const HeroDataRecord& record = hero->heroDataRecord;
-  const int level = record.getLevel();
+  const int level = record.OwnLevel();  // what the player gets, not the tutorial's boost
   txtDmg->Set(std::to_string(hero->totalDamage(level)));
   txtHp->Set(std::to_string(hero->getMaxHP(level)));
   txtKI->Set(std::to_string(record.GetKI_RankCurrent()));
   txtSpeed->Set(std::to_string(hero->totalMoveSpeed(level)));
-  txtLevel->Set("Level 1/50");
+  txtLevel->Set(OwnLevelText(engine(), record));
   const std::string rank(kRankNames[RankValue(record.getRank())]);
   txtRank->Set("<color=#00e4fe>" + Tr(engine(), "Heroes.Rank") + "</color> <color=#75FA59>" + rank + "</color>");
   if (imgRank) imgRank->SetSprite(RankIcon(record.getRank()));
 }
 
-engine::Routine PopupUnlock::PlayReveal() {
-  auto& tweens = engine::Tweens::In(engine());
+void PopupUnlock::PlayReveal() {
   if (tfInfo) tfInfo->SetActive(false);
-  if (fx) {
-    fx->SetActive(true);
-    fx->scale = {0.2f, 0.2f};
-    fx->rotation = 0;
-    tweens.Scale(*fx, {1.3f, 1.3f}, kEventSeconds).SetEase(engine::Ease::OutBack);
-    tweens.Rotate(*fx, 90, kEventSeconds + kEndSeconds);
-  }
-  if (tfChar) {
-    tfChar->scale = {0.4f, 0.4f};
-    tweens.Scale(*tfChar, {1, 1}, kEventSeconds).SetEase(engine::Ease::OutBack);
-  }
-  co_await engine::Seconds(kEventSeconds);
-  OnEventFxUpgrade();
-  co_await engine::Seconds(kEndSeconds);
-  OnComplete();
+  if (engine::Node* figure = heroUI.node(); figure && !isRankup) figure->scale = {0, 0};
+  light_.Play(
+      "uprank", [this] { OnEventFxUpgrade(); }, [this] { OnComplete(); });
 }
 
 void PopupUnlock::OnEventFxUpgrade() {
   heroUI.OnShow(ID);
+  if (engine::Node* figure = heroUI.node()) {
+    figure->scale = {0.6f, 0.6f};
+    engine::Tweens::In(engine()).Scale(*figure, {1, 1}, 0.35f).SetEase(engine::Ease::OutBack);
+  }
   if (txtName) txtName->node().SetActive(true);
   if (tfInfo) {
     tfInfo->SetActive(true);
@@ -137,7 +128,8 @@ void PopupUnlock::OnBack() {
 
 void PopupUnlock::WalkOut() {
   BaseDialog::WalkOut();
-  StopAllRoutines();
+  light_.Stop();
+  if (engine::Node* figure = heroUI.node()) figure->scale = {1, 1};
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/canvas/text.h"
 #include "engine/routine/routine.h"
 #include "heroes/common/hero_figure.h"
+#include "heroes/common/progress_fx.h"
 #include "ui/dialogs/base_dialog.h"
 
 namespace skyrend {
@@ -16,7 +17,7 @@ class PopupUnlock final : public BaseDialog {
   int ID = 0;
   bool isRankup = false;
   HeroFigure heroUI;
-  engine::Ref<engine::Node> fx, tfChar, tfInfo;
+  engine::Ref<engine::Node> fx, fxFront, tfChar, tfInfo;
   engine::Ref<engine::Text> txtName, txtDmg, txtHp, txtKI, txtSpeed, txtRank, txtLevel;
   engine::Ref<engine::Image> imgRank;
   engine::Ref<engine::Button> btnBack;
@@ -28,10 +29,11 @@ class PopupUnlock final : public BaseDialog {
   void OnBack() override;
 
  private:
-  engine::Routine PlayReveal();
+  void PlayReveal();
   void OnEventFxUpgrade();
   void OnComplete();
   void ShowStats();
+  ProgressFx light_;
   bool fresh_ = false;
   engine::Vec2 infoHome_;
 };

@@ -1,5 +1,7 @@
 #include "heroes/roster/shop_view.h"
 
+#include <fmt/format.h>
+
 #include "core/catalogue/config_hero_data.h"
 #include "core/data/data_manager.h"
 #include "core/match/game_manager.h"
@@ -68,7 +70,8 @@ void ShopView::Bind() {
                              {&txtButtonUnlockFragment, "txtButtonUnlockFragment"},
                              {&txtCostUpgrade, "txtCostUpgrade"},
                              {&txtStoneRankUp, "txtStoneRankUp"},
-                             {&txtUnlockAdsCount, "txtUnlockAdsCount"}})
+                             {&txtUnlockAdsCount, "txtUnlockAdsCount"},
+                             {&txtRankUpVideo, "txtRankUpVideo"}})
     *field = layout->Bind<engine::Text>(name);
   for (auto [field, name] : {std::pair{&img_progressFragment, "imgUnlockFragments"},
                              {&imgStoneProgress, "imgStoneProgress"},
@@ -80,8 +83,10 @@ void ShopView::Bind() {
                              {&objRankUpVideo, "objRankUpVideo"},
                              {&objRankUp, "objRankUp"},
                              {&objBlackPanel, "objBlackPanel"},
-                             {&fxUpgrade, "fxUpgrade"}})
+                             {&fxUpgrade, "fxUpgrade"},
+                             {&fxUpgradeFront, "fxUpgradeFront"}})
     *field = layout->BindNode(name);
+  if (fxUpgrade && fxUpgradeFront) fx_.Build(*fxUpgrade, *fxUpgradeFront);
   inforHero.Bind(*layout);
   stats.Bind(*layout);
   if (engine::Node* figure = layout->BindNode("heroUI")) {
@@ -239,6 +244,8 @@ void ShopView::WalkedOut() {
   View::WalkedOut();
   centred_.Disconnect();
   itemChanged_.Disconnect();
+  fx_.Stop();
+  if (objBlackPanel) objBlackPanel->SetActive(false);
 }
 
 void ShopView::OnButtonSelectHero(SelectHeroShop& slot) {
@@ -299,6 +306,8 @@ void ShopView::Refresh() {
   const int held = DataManager::I().GetFragment(hero), needed = record.ValueStoneRequire();
   ShowBar(imgStoneProgress.get(), txtStoneRankUp.get(), held, needed);
   objRankUpVideo->SetActive(record.isRankUpVideo());
+  if (record.isRankUpVideo())  // a video hero's mark counts the videos watched towards its evolve
+    txtRankUpVideo->Set(fmt::format("{}/{}", progress->RankUpVideosWatched(hero), record.VideoCount()));
   objRankUp->SetActive(!record.isRankUpVideo() && held >= needed);
   CheckButtonSelect();
 }

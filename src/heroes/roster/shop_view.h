@@ -8,6 +8,7 @@
 #include "engine/canvas/selectable.h"
 #include "engine/canvas/text.h"
 #include "engine/routine/routine.h"
+#include "heroes/common/progress_fx.h"
 #include "heroes/roster/hero_panels.h"
 #include "ui/heroes/hero_cells.h"
 #include "ui/heroes/hero_ui_manager.h"
@@ -30,10 +31,10 @@ class ShopView final : public View {
   engine::Ref<engine::Button> btnBuy, btnBuyFragment, btnUnlockTicket, btnUnlockAds, btnUnlockInDaily, btnUpgrade,
       btnRankup, btnSelect;
   engine::Ref<engine::Text> txtBtnSelect, txtName, txt_fragment, txtGemUnlock, txtTicketUnlock, txtButtonUnlockFragment,
-      txtCostUpgrade, txtStoneRankUp, txtUnlockAdsCount;
+      txtCostUpgrade, txtStoneRankUp, txtUnlockAdsCount, txtRankUpVideo;
   engine::Ref<engine::Image> img_progressFragment, imgStoneProgress, imgUpgradeCurrency, imgButtonUnlockFragment,
       imgUnlockAdsProgress;
-  engine::Ref<engine::Node> obj_fragment, objRankUpVideo, objRankUp, objBlackPanel, fxUpgrade;
+  engine::Ref<engine::Node> obj_fragment, objRankUpVideo, objRankUp, objBlackPanel, fxUpgrade, fxUpgradeFront;
   InforHero inforHero;
   UnlockStats stats;
   engine::Ref<HeroUIManager> heroUI;
@@ -71,9 +72,11 @@ class ShopView final : public View {
   void ShowUpgradeArea(int hero);
   void ArmTutorial();
   void Unlocked(int hero);
-  void PlayEffect(bool rankUp);
+  void PlayEffect(bool unlock);
+  void OnEventFxUpgrade();
+  void OnComplete();
   void OnUnlockVideo(int hero);
-  engine::Routine Effect(bool rankUp);
+  ProgressFx fx_;
   engine::Connection centred_, itemChanged_;
   std::vector<engine::Connection> clicks_;
   int requestedHero_ = -1;

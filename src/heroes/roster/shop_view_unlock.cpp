@@ -159,24 +159,18 @@ void ShopView::OnUpgradeHero() {
 
 // The light over the hero; the black panel keeps the player's taps off the screen until it has faded, so one tap
 // buys one step.
-void ShopView::PlayEffect(bool rankUp) {
-  StopAllRoutines();
-  StartRoutine(Effect(rankUp));
+void ShopView::PlayEffect(bool unlock) {
+  if (objBlackPanel) objBlackPanel->SetActive(true);
+  fx_.Play(
+      unlock ? "uprank" : "update", [this] { OnEventFxUpgrade(); }, [this] { OnComplete(); });
 }
 
-engine::Routine ShopView::Effect(bool rankUp) {
-  if (objBlackPanel) objBlackPanel->SetActive(true);
-  auto& tweens = engine::Tweens::In(engine());
-  if (fxUpgrade) {
-    fxUpgrade->SetActive(true);
-    fxUpgrade->scale = {0.3f, 0.3f};
-    tweens.Scale(*fxUpgrade, rankUp ? engine::Vec2{1.4f, 1.4f} : engine::Vec2{1.1f, 1.1f}, 0.5f)
-        .SetEase(engine::Ease::OutBack);
-  }
-  co_await engine::Seconds(0.5);
+// The figure steps out in its new state at the light's brightest moment.
+void ShopView::OnEventFxUpgrade() {
   if (heroUI) heroUI->OnShow(Centred());
-  co_await engine::Seconds(0.5);
-  if (fxUpgrade) fxUpgrade->SetActive(false);
+}
+
+void ShopView::OnComplete() {
   if (objBlackPanel) objBlackPanel->SetActive(false);
 }
 

@@ -113,6 +113,11 @@ void PopupTalent::Bind() {
   imgUpgradeFace = layout->Bind<engine::Image>("btnUpgrade");
   objCoin = layout->BindNode("objCoin");
   objTalentUpgrade = layout->BindNode("objTalentUpgrade");
+  for (size_t i = 0; i < skgBtnUpgrade.size(); ++i)
+    if (engine::Node* node = layout->BindNode(i == 0 ? "skgBtnUpgrade" : "wink"))
+      skgBtnUpgrade[i] = node->Get<engine::ClipAnimation>();
+  engine::Node *back = layout->BindNode("resultFx"), *front = layout->BindNode("resultFxFront");
+  if (back && front) resultLight_.Build(*back, *front);
   imgBGTalentUpgrade = layout->Bind<engine::Image>("imgBGTalentUpgrade");
   imgIconTalentUpgrade = layout->Bind<engine::Image>("imgIconTalentUpgrade");
   for (int cell = 0; cell < kTalentCount; ++cell) BindNode(cell);
@@ -152,6 +157,7 @@ void PopupTalent::WalkIn() {
 
 void PopupTalent::WalkOut() {
   BaseDialog::WalkOut();
+  resultLight_.Stop();
   Play(MenuSoundIndex::BACK);
 }
 
@@ -170,12 +176,11 @@ void PopupTalent::LoadUpgrade() {
   const bool allowed = data->CanUpgradeTalent() || Tutorial();
   txtCoinUpgrade->color = allowed && data->zeni() < price ? engine::Color{1, 0, 0, 1} : engine::Color{1, 1, 1, 1};
   if (imgUpgradeFace) imgUpgradeFace->SetGrey(!allowed);
-  pulse_.Kill();
-  if (allowed && btnUpgrade) {
-    btnUpgrade->node().scale = {1, 1};
-    pulse_ = engine::Tweens::In(engine())
-                 .Scale(btnUpgrade->node(), {1.06f, 1.06f}, 0.6f)
-                 .SetLoops(-1, engine::LoopType::Yoyo);
+  for (auto& animation : skgBtnUpgrade) {
+    if (!animation) continue;
+    const bool running = animation->node().activeSelf() && animation->IsPlaying("animation");
+    animation->node().SetActive(allowed);
+    if (allowed && !running) animation->Play("animation");
   }
   txtCoinUpgrade->Set(Tutorial() ? Tr(engine(), "Menu.Free") : std::to_string(price));
   if (objCoin) objCoin->SetActive(!Tutorial());
@@ -261,6 +266,7 @@ void PopupTalent::ShowTalentUpgrade(int cell) {
   objTalentUpgrade->scale = {0.6f, 0.6f};
   engine::Tweens::In(engine()).Scale(*objTalentUpgrade, {1, 1}, 0.3f).SetEase(engine::Ease::OutBack);
   Play(MenuSoundIndex::UNLOCK);
+  resultLight_.Play("uprank", nullptr, nullptr);
   if (imgIconTalentUpgrade) imgIconTalentUpgrade->SetSprite("ui/talent_" + std::to_string(cell));
   txtLevelTalentUpgrade->Set(TrFormat(engine(), "Heroes.LevelN", std::to_string(level + 1)));
   txtTitleTalentUpgrade->Set(Upper(Tr(engine(), kRows[cell].title)));

@@ -2,10 +2,12 @@
 #include <array>
 
 #include "core/types.h"
+#include "engine/canvas/clip_animation.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/selectable.h"
 #include "engine/canvas/text.h"
 #include "engine/routine/routine.h"
+#include "heroes/common/progress_fx.h"
 #include "heroes/progression/hero_rules.h"
 #include "ui/dialogs/base_dialog.h"
 #include "ui/tutorial/tutorial_view1.h"
@@ -37,6 +39,7 @@ class PopupTalent final : public BaseDialog {
   engine::Ref<engine::Button> btnUpgrade;
   engine::Ref<engine::Image> imgUpgradeFace;
   engine::Ref<engine::Node> objCoin, objTalentUpgrade;
+  std::array<engine::Ref<engine::ClipAnimation>, 2> skgBtnUpgrade;  // the glint over the button and its corner star
   engine::Ref<engine::Text> txtCoinUpgrade, txtUpgradeNoti;
   engine::Ref<engine::Image> imgBGTalentUpgrade, imgIconTalentUpgrade;
   engine::Ref<engine::Text> txtTitleTalentUpgrade, txtLevelTalentUpgrade, txtInfoTalentUpgrade,
@@ -71,7 +74,7 @@ class PopupTalent final : public BaseDialog {
   bool Tutorial() const { return IsTutorial(); }
   engine::RoutineId spin_{}, sound_{};
   int lastLevel_ = -1;  // the drawn talent's level before this turn, shown until the light lands
-  engine::Tween pulse_;
+  ProgressFx resultLight_;
 };
 
 }  // namespace skyrend

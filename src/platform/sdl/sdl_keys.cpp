@@ -42,16 +42,4 @@ Key KeyForScancode(int scancode) {
   }
 }
 
-const char* KeyName(Key key) {
-  static const char* const names[] = {
-      "None", "A",    "B",     "C",  "D",    "E",     "F",     "G",     "H",      "I",         "J",   "K",
-      "L",    "M",    "N",     "O",  "P",    "Q",     "R",     "S",     "T",      "U",         "V",   "W",
-      "X",    "Y",    "Z",     "0",  "1",    "2",     "3",     "4",     "5",      "6",         "7",   "8",
-      "9",    "Left", "Right", "Up", "Down", "Space", "Shift", "Enter", "Escape", "Backspace", "Tab", "F1",
-      "F2",   "F3",   "F4",    "F5", "F6",   "F7",    "F8",    "F9",    "F10",    "F11",       "F12"};
-  static_assert(std::size(names) == static_cast<size_t>(Key::Count));
-  auto index = static_cast<size_t>(key);
-  return index < std::size(names) ? names[index] : "?";
-}
-
 }  // namespace engine

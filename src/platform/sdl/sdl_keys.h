@@ -7,7 +7,4 @@ namespace engine {
 /// layout. Key::None for keys the game has no use for.
 Key KeyForScancode(int scancode);
 
-/// A short name for the log.
-const char* KeyName(Key key);
-
 }  // namespace engine

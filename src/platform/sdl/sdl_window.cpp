@@ -239,13 +239,7 @@ void SdlWindow::HandleKey(const SDL_Event& event, Input& input, bool down) {
     if (down) ToggleFullscreen();
     return;
   }
-  Key key = KeyForScancode(code);
-  if (key == Key::None) return;
-  if (down)
-    input.KeyDown(key);
-  else
-    input.KeyUp(key);
-  if (down && key == Key::Escape) input.BackPressed();
+  input.KeyEvent(KeyForScancode(code), down);
 }
 
 }  // namespace engine

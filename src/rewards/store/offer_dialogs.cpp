@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <memory>
+#include <optional>
+
 #include "core/catalogue/config_hero_data.h"
 #include "core/data/data_manager.h"
 #include "core/foundation/foundation.h"
@@ -11,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/templates/templates.h"
 #include "rewards/store/buy_pack_dialog.h"
+#include "rewards/store/limited_offer.h"
 #include "rewards/store/store_catalogue.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_params.h"
@@ -56,6 +61,7 @@ void OfferDialog::Setup(const DialogParams* params) {
   onUpdate = nullptr;
   txtBody->Set("");
   txtTimer->Set("");
+  txtTimer->node().SetActive(true);
   txtOrigin->node().parent()->SetActive(false);
   for (auto& line : lines) line->SetActive(false);
   txtTitle->Set(store_kit::Upper(engine(), member_.titleKey));
@@ -64,7 +70,10 @@ void OfferDialog::Setup(const DialogParams* params) {
   for (int i = 0; i < kOffers; ++i) {
     const bool sold = i < static_cast<int>(offers_.size());
     btnBuy[i]->SetActive(sold);
-    if (sold) txtCost[i]->Set(store_kit::Price(offers_[i].sku, offers_[i].usd));
+    if (!sold) continue;
+    const Offer& offer = offers_[i];
+    txtCost[i]->Set(offer.sku.empty() ? store_kit::Text(engine(), "Dialog.Ok")
+                                      : store_kit::Price(offer.sku, offer.usd));
   }
 }
 
@@ -72,6 +81,7 @@ void OfferDialog::WalkIn() {
   BaseDialog::WalkIn();
   imgArt->node().scale = {0.6f, 0.6f};
   engine::Tweens::In(engine()).Scale(imgArt->node(), {1, 1}, 0.5f).SetEase(engine::Ease::OutBack);
+  if (member_.walkIn) member_.walkIn(*this);
 }
 
 void OfferDialog::ShowLines(const BuyPackDialogParams& pack) {
@@ -86,6 +96,10 @@ void OfferDialog::ShowLines(const BuyPackDialogParams& pack) {
 
 void OfferDialog::OnBuy(int offer) {
   if (offer >= static_cast<int>(offers_.size()) || answer_.waiting()) return;
+  if (offers_[offer].sku.empty()) {
+    store_kit::Sound(MenuSoundIndex::CLICK);
+    return DialogManager::Hide();
+  }
   store_kit::Sound(member_.buySound);
   auto paid = offers_[offer].paid;
   answer_.Purchase(offers_[offer].sku, [paid](bool ok) {
@@ -210,6 +224,42 @@ std::vector<Offer> SuperOffer(OfferDialog& d, const DialogParams*) {
   return {};
 }
 
+// The packs that are not on sale: their picture and what they are, that nothing is sold, and OK.
+std::vector<Offer> NotOnSale(OfferDialog& d, const DialogParams*) {
+  d.txtBody->Set(store_kit::Text(d.engine(), "Pack.NotOnSale"));
+  return {Offer{}};
+}
+
+// The first packs run out a set time after the save was made: the label counts the time down once a second and
+// goes once it is over; a dialog opened after that closes at once.
+void CountDown(OfferDialog& d, const char* prefixKey, double limit) {
+  DataManager* data = store_kit::Data();
+  if (!data) return;
+  const engine::Ticks began = data->saveData.starterPackTime;
+  auto left = [&d, began, limit] { return limited_offer::SecondsLeft(began, d.engine().clock().LocalNow(), limit); };
+  if (!limited_offer::StillOn(left())) {
+    d.txtTimer->node().SetActive(false);
+    return DialogManager::Hide(d);
+  }
+  const std::string prefix = store_kit::Text(d.engine(), prefixKey);
+  auto shown = std::make_shared<long long>(-1);
+  d.onUpdate = [&d, left, prefix, shown] {
+    const double seconds = left();
+    const auto whole = static_cast<long long>(std::floor(seconds));
+    if (whole == *shown) return;
+    *shown = whole;
+    const std::optional<std::string> label = limited_offer::Label(prefix, seconds);
+    d.txtTimer->node().SetActive(label.has_value());
+    if (label) d.txtTimer->Set(*label);
+  };
+  d.onUpdate();
+}
+
+void StarterCountDown(OfferDialog& d) { CountDown(d, "Pack.LimitTimes", limited_offer::kStarterPackSeconds); }
+void PoorComboCountDown(OfferDialog& d) { CountDown(d, "Pack.LimitTime", limited_offer::kPoorComboSeconds); }
+
+constexpr MenuSoundIndex kClick = MenuSoundIndex::CLICK;
+
 const OfferDialog::Member kMembers[] = {
     {"PopupRemoveAds", MenuSoundIndex::CHOOSE, MenuSoundIndex::CLICK, "Pack.RemoveAds", "store/no_ads", RemoveAds},
     {"PopupPackMoney", MenuSoundIndex::CHOOSE, MenuSoundIndex::CLICK, "Offer.Supply", "store/gem_pile_4", PackMoney},
@@ -221,6 +271,13 @@ const OfferDialog::Member kMembers[] = {
     {"PopupCardHeroSale", MenuSoundIndex::CHOOSE, MenuSoundIndex::CLICK, "Offer.Hero", "ui/hero_fragment",
      CardHeroSale},
     {"PopupSUPEROFFER", MenuSoundIndex::CLICK, MenuSoundIndex::CLICK, "Offer.Super", "store/gem_pile_3", SuperOffer},
+    {"BuyComboPack1Dialog", kClick, kClick, "Pack.Combo1", "store/pack_combo_1", NotOnSale},
+    {"BuyComboPack2Dialog", kClick, kClick, "Pack.Combo2", "store/pack_combo_2", NotOnSale},
+    {"BuyFighterPackDialog", kClick, kClick, "Pack.Fighter", "store/pack_fighter", NotOnSale},
+    {"BuyPoorComboPack1Dialog", kClick, kClick, "Pack.Saver1", "store/pack_saver_1", NotOnSale, PoorComboCountDown},
+    {"BuyPoorComboPack2Dialog", kClick, kClick, "Pack.Saver2", "store/pack_saver_2", NotOnSale},
+    {"BuyStarterPackDialog", kClick, kClick, "Pack.Starter", "store/pack_starter", NotOnSale, StarterCountDown},
+    {"NoelPackDialog", kClick, kClick, "Pack.Winter", "store/pack_winter", NotOnSale},
 };
 
 struct Registrations {

@@ -25,10 +25,11 @@ struct PopupCardHeroSaleParams : DialogParams {
 
 /// The small dialogs that each sell one real-money offer: they show its price, buy it, and on success close and hand
 /// the goods to a grant dialog. A member says only what it sells and what it pays; a failed or cancelled purchase
-/// leaves it open and unchanged, and a second tap while the store answers is ignored.
+/// leaves it open and unchanged, and a second tap while the store answers is ignored. A pack that is not on sale
+/// has one button that says OK and closes, like the close button: neither sells nor grants anything.
 class OfferDialog final : public BaseDialog {
  public:
-  /// One way to buy: its product, its price text and what a success does.
+  /// One way to buy: its product, its price text and what a success does. With no product, the button only closes.
   struct Offer {
     std::string sku, usd;
     std::function<void()> paid;
@@ -40,6 +41,8 @@ class OfferDialog final : public BaseDialog {
     const char* art;
     /// Builds the offers (and fills the texts) at each set-up.
     std::function<std::vector<Offer>(OfferDialog&, const DialogParams*)> setup;
+    /// Runs at each walk-in, after the dialog has come up.
+    std::function<void(OfferDialog&)> walkIn = nullptr;
   };
 
   explicit OfferDialog(const Member& member) : member_(member) {}

@@ -1,6 +1,7 @@
 #include "rewards/store/popup_iap.h"
 
 #include "core/data/data_manager.h"
+#include "core/platform/this_platform.h"
 #include "core/profile/current_user.h"
 #include "engine/templates/templates.h"
 #include "rewards/store/store_kit.h"
@@ -20,6 +21,9 @@ constexpr const char* kPanelNames[PopupIAP::kPanels] = {"Packs", "Gems", "Coins"
 constexpr const char* kTabKeys[PopupIAP::kPanels] = {"Shop.Packs", "Shop.Gems", "Shop.Coins", "Shop.Chests",
                                                      "Shop.Fragments"};
 const engine::Color kNameSelected = engine::Color::Hex(0xffc531), kNameOther = engine::Color::Hex(0xc4f4ff);
+// An extra-wide screen rounds or cuts its corners: the back button and the tab strip stand this much further in, and
+// the title beside the button and the panels beside the strip keep their distance.
+constexpr float kWideBackShift = 100 - 48, kWideTabShift = 140 - 67;
 
 }  // namespace
 
@@ -49,6 +53,20 @@ void PopupIAP::Bind() {
   if (engine::Node* gems = panels[PopupIapParams::GEMS].get()) gems->Add<TabGems>().Bind(*layout);
   if (engine::Node* packs = panels[PopupIapParams::PACKS].get()) packs->Add<TabPacks>().Bind(*layout);
   if (engine::Node* chests = panels[PopupIapParams::CHEST].get()) BindChestTabs(*chests, *layout, *this);
+  back_ = LayoutPlace(layout->FindNode("btnBack"));
+  title_ = LayoutPlace(layout->FindNode("titleRibbon"));
+  tabs_ = LayoutPlace(layout->FindNode("tabStrip"));
+  for (int i = 0; i < kPanels; ++i)
+    panelPlaces_[i] = LayoutPlace(layout->FindNode("panel" + std::string(kPanelNames[i])));
+}
+
+void PopupIAP::PlaceForScreen() {
+  const bool wide = ThisPlatform::IsIphoneX();
+  const float backShift = wide ? kWideBackShift : 0, tabShift = wide ? kWideTabShift : 0;
+  back_.Place({backShift, 0});
+  title_.Place({backShift, 0});
+  tabs_.Place({tabShift, 0});
+  for (const LayoutPlace& panel : panelPlaces_) panel.Place({}, tabShift);  // the panels give up what the strip takes
 }
 
 // The fragment shop is a dialog of its own: its tab opens it above the shop, which keeps its panel.
@@ -86,6 +104,7 @@ void PopupIAP::Setup(const DialogParams* params) {
   fragmentAsked_ = wanted == PopupIapParams::FRAGMENT;
   startingPanel = targetPanel = HasPanel(wanted) ? wanted : PopupIapParams::PACKS;
   if (contentRect) contentRect->node().scale = {1, 1};
+  PlaceForScreen();
   Select(targetPanel);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/canvas/selectable.h"
 #include "engine/canvas/text.h"
 #include "ui/dialogs/base_dialog.h"
+#include "ui/widgets/layout_place.h"
 
 namespace skyrend {
 
@@ -49,6 +50,9 @@ class PopupIAP final : public BaseDialog {
   void BindFragmentTab(engine::Node& tab);
   void OpenFragmentShop();
   bool HasPanel(int panel) const { return panel >= 0 && panel < kPanels && panels[panel]; }
+  void PlaceForScreen();
+  LayoutPlace back_, title_, tabs_;
+  std::array<LayoutPlace, kPanels> panelPlaces_;
   engine::Connection itemChanged_;
   std::vector<engine::Connection> toggled_;
   TopUIMenu* bar_ = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
+#include "engine/tween/tweens.h"
 #include "ui/heroes/hero_ui_manager.h"
 #include "ui/modes/mode_kit.h"
 #include "ui/modes/portraits.h"
@@ -22,6 +23,9 @@ namespace {
 
 constexpr float kSearchBeat = 0.3f;
 constexpr int kCountdown = 10;
+constexpr float kDigitRest = 0.7f;  // the number's drawn size against its ring
+constexpr float kDigitDrop = 2.2f;  // it lands from this many times that size
+constexpr float kDigitLanding = 0.3f, kRingThrob = 0.4f;
 
 FLeaderBoardManager& Ladder() { return FLeaderBoardManager::I(); }
 
@@ -195,7 +199,8 @@ void PvpChoseHeroItem::Show(int id, std::function<void(PvpChoseHeroItem&)> actio
 
 void PopupPvpChoseHero::BindPopup() {
   imgCounDown = modes::ChildOf<engine::Image>(node(), "imgCounDown");
-  txtCounDown = modes::ChildOf<engine::Text>(node(), "txtCounDown");
+  countRing = Named(node(), "countRing");
+  for (int t = 0; t < kCountdown; ++t) sprCountDowns.push_back("ui/count_" + std::to_string(kCountdown - t));
   playerUI.BindFrom(node(), "pickMe");
   npcUI.BindFrom(node(), "pickFoe");
   tfParentHeroItem = Named(node(), "pickHeroes");
@@ -215,7 +220,7 @@ void PopupPvpChoseHero::Show() {
   timeShowNPC = engine().random().Range(3, 8);
   node().SetActive(true);
   modes::PopIn(Named(node(), "pickCard"));
-  if (imgCounDown) imgCounDown->node().SetActive(false);
+  if (countRing) countRing->SetActive(false);
   playerUI.Show(Ladder().pvpPlayerInfo());
   if (const auto& foe = Ladder().pvpNPCInfo()) npcUI.ShowBase(*foe);
   RefreshHeroItem();
@@ -240,8 +245,11 @@ engine::Routine PopupPvpChoseHero::IEGo() {
   co_await engine::NextFrame();
   for (int t = 0; t < kCountdown;) {
     co_await engine::Seconds(1);
-    if (imgCounDown) imgCounDown->node().SetActive(true), modes::PopIn(&imgCounDown->node());
-    if (txtCounDown) txtCounDown->Set(std::to_string(kCountdown - t));
+    if (imgCounDown) {
+      imgCounDown->SetSprite(sprCountDowns[t]);
+      imgCounDown->SetNativeSize();
+      PlayCounDown();
+    }
     modes::Click();
     ++t;
     if (t == timeShowNPC && !isShowNPC) {
@@ -253,6 +261,30 @@ engine::Routine PopupPvpChoseHero::IEGo() {
   game.player(Ladder().pvpPlayerInfo().heroId);
   if (const auto& foe = Ladder().pvpNPCInfo()) game.npc(foe->heroId);
   game.OnPlay();
+}
+
+void PopupPvpChoseHero::PlayCounDown() {
+  if (countRing) countRing->SetActive(true);
+  engine::Tweens& tweens = engine::Tweens::In(engine());
+  engine::Ref<engine::Node> digit = &imgCounDown->node(), ring = countRing;
+  tweens.KillOf(*digit, true);
+  tweens
+      .Run(*digit, kDigitLanding,
+           [digit](float e) {
+             if (!digit) return;
+             const float s = kDigitRest * (kDigitDrop + (1 - kDigitDrop) * e);
+             digit->scale = {s, s};
+             if (auto* image = digit->Get<engine::Image>()) image->color.a = std::min(1.f, e * 2.5f);
+           })
+      .SetEase(engine::Ease::OutBack);
+  if (!ring) return;
+  tweens.KillOf(*ring, true);
+  tweens
+      .Run(*ring, kRingThrob,
+           [ring](float e) {
+             if (ring) ring->scale = engine::Vec2{1, 1} * (1.14f - 0.14f * e);
+           })
+      .SetEase(engine::Ease::OutQuad);
 }
 
 // --- The avatars ---

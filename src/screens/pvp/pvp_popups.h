@@ -67,14 +67,18 @@ class PvpChoseHeroItem final : public engine::Component {
 /// The hero choice: ten seconds to pick one unlocked hero while the opponent shows itself; then the fight starts.
 class PopupPvpChoseHero final : public engine::Component {
  public:
+  /// The second's number, drawn in its ring (`countRing`); one picture a second, 10 down to 1.
   engine::Ref<engine::Image> imgCounDown;
-  engine::Ref<engine::Text> txtCounDown;
+  engine::Ref<engine::Node> countRing;
+  std::vector<std::string> sprCountDowns;
   PvpChoseHeroUI playerUI, npcUI;
   engine::Ref<engine::Node> tfParentHeroItem;
   std::vector<engine::Ref<PvpChoseHeroItem>> pvpChoseHeroItems;
   bool isShowNPC = false;
   int timeShowNPC = 0;
   bool isInitHeroItem = false;
+  /// The number lands hard and the ring throbs under it.
+  void PlayCounDown();
   /// Builds a cell under the list; the lobby hands it its layout's template.
   std::function<engine::Node*(engine::Node& parent)> makeCell;
 

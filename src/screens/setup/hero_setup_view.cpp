@@ -8,11 +8,14 @@
 #include "core/data/data_manager.h"
 #include "core/foundation/foundation.h"
 #include "core/match/game_manager.h"
+#include "core/platform/this_platform.h"
 #include "core/tables/arena_tables.h"
 #include "core/tables/config_data_manager.h"
+#include "engine/canvas/layout_group.h"
 #include "engine/canvas/selectable.h"
 #include "engine/scene/node.h"
 #include "engine/templates/templates.h"
+#include "heroes/common/hero_tutorial.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_params.h"
 #include "ui/modes/mode_kit.h"
@@ -25,6 +28,9 @@ namespace skyrend {
 namespace {
 
 constexpr const char* kDifficulties[] = {"EASY", "MEDIUM", "HARD", "HELL"};
+constexpr const char* kTutorialKey = "StoryModeView";
+constexpr float kTutorialBlockSeconds = 2;
+constexpr float kWideBackShift = 96 - 54, kWideCoinShift = 190 - 130;
 
 std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -176,6 +182,46 @@ void StoryModeView::Bind() {
   txtNameP2 = modes::Find<engine::Text>(*layout, "txtNameP2");
   txtLevel = modes::Find<engine::Text>(*layout, "txtLevel");
   for (int d = 0; d < 4; ++d) txtDifs.emplace_back(modes::Find<engine::Text>(*layout, "txtDif" + std::to_string(d)));
+  backPlace_ = LayoutPlace(layout->FindNode("btnBack"));
+  titlePlace_ = LayoutPlace(layout->FindNode("txtTitleMode"));
+  coinPlace_ = LayoutPlace(layout->FindNode("coinWell"));
+  panelBlock = layout->FindNode("panelBlock");
+  // The first step's element is the first hero cell, known once the cells are made.
+  tutorialView = MakeTutorial(*layout, kTutorialKey, {"heroList", "btnStart"});
+  if (engine::Node* list = layout->FindNode("heroList"); tutorialView && list)
+    tutorialView->layouts = {list->Get<engine::LayoutGroup>()};
+}
+
+void StoryModeView::Setup(const ViewParams* params) {
+  HeroSetupView::Setup(params);
+  PlaceForScreen();
+}
+
+/// An extra-wide screen rounds or cuts its corners: the back button (and the title beside it) and the coins stand
+/// further in.
+void StoryModeView::PlaceForScreen() {
+  const bool wide = ThisPlatform::IsIphoneX();
+  backPlace_.Place({wide ? kWideBackShift : 0, 0});
+  titlePlace_.Place({wide ? kWideBackShift : 0, 0});
+  coinPlace_.Place({wide ? -kWideCoinShift : 0, 0});
+}
+
+// Input waits while the screen settles; then the overlay rings the first hero cell.
+engine::Routine StoryModeView::StartTutorial() {
+  if (panelBlock) panelBlock->SetActive(true);
+  co_await engine::Seconds(kTutorialBlockSeconds);
+  if (engine::Node* list = layout->FindNode("heroList")) tutorialView->OnShowTutIndex0(*list);
+  spots_.Take(*tutorialView);
+  tutorialView->OnShow();
+  if (panelBlock) panelBlock->SetActive(false);
+}
+
+void StoryModeView::NextTutorial() {
+  if (TutorialRunning()) tutorialView->OnNextTutorial.Emit();
+}
+
+void StoryModeView::Update() {
+  if (tutorialView) spots_.Follow(*tutorialView);
 }
 
 bool StoryModeView::Unlocked(int dif) const {
@@ -204,9 +250,25 @@ void StoryModeView::WalkedIn() {
     if (txtDifs[d]) txtDifs[d]->color = Unlocked(d) ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.6f, 1};
   modes::PopIn(layout->FindNode("P1Side"));
   modes::PopIn(layout->FindNode("P2Side"), 0.1f);
+  // An armed key runs the guide at the next showing; it reads done from the guide's first step on.
+  if (tutorialView && engine().store().GetInt(kTutorialKey, 0) == TutorialView1::kArmed) StartRoutine(StartTutorial());
 }
 
-void StoryModeView::OnBack() { modes::Back(); }
+void StoryModeView::WalkedOut() {
+  HeroSetupView::WalkedOut();
+  if (panelBlock) panelBlock->SetActive(false);
+}
+
+// The Back key moves a running overlay on; otherwise it only sounds, since nothing leads here.
+void StoryModeView::OnBack() {
+  if (TutorialRunning()) return NextTutorial();
+  modes::Back();
+}
+
+void StoryModeView::OnChooseFighter(int i) {
+  HeroSetupView::OnChooseFighter(i);
+  NextTutorial();
+}
 
 void StoryModeView::OnSelectDifficult(int dif) {
   OnChangeDifficult();
@@ -221,6 +283,7 @@ void StoryModeView::OnSelectDifficult(int dif) {
 
 void StoryModeView::StartGame() {
   modes::Click();
+  NextTutorial();
   if (GameManager::I().gameMode == GameMode::TRANING) return GameManager::I().OnPlay();
   DialogManager::Show(DialogIndex::BoosterDialog);
 }

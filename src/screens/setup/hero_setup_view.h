@@ -6,7 +6,10 @@
 #include "engine/core/signal.h"
 #include "ui/heroes/hero_cells.h"
 #include "ui/heroes/hero_ui_manager.h"
+#include "ui/tutorial/guided_spots.h"
+#include "ui/tutorial/tutorial_view1.h"
 #include "ui/views/view.h"
+#include "ui/widgets/layout_place.h"
 
 namespace skyrend {
 
@@ -51,25 +54,38 @@ class HeroSetupView : public View {
 };
 
 /// A set-up screen for one level of the story: the player's hero beside the level's opponent, a difficulty chooser
-/// that names what must be won first, and the pre-battle dialog.
+/// that names what must be won first, and the pre-battle dialog. Its guided overlay, armed by the stored key
+/// "StoryModeView", rings the first hero cell and then the start button.
 class StoryModeView final : public HeroSetupView {
  public:
   engine::Ref<engine::Image> P2Image;
   engine::Ref<engine::Text> txtNameP2, txtLevel;
   std::vector<engine::Ref<engine::Text>> txtDifs;
+  engine::Ref<TutorialView1> tutorialView;
+  engine::Ref<engine::Node> panelBlock;
 
   void Bind() override;
+  void Setup(const ViewParams* params) override;
   void WalkedIn() override;
+  void WalkedOut() override;
   void OnBack() override;
+  void OnChooseFighter(int i) override;
   void OnSelectDifficult(int dif) override;
   void StartGame() override;
 
  protected:
   std::string LockedMessage(int hero) const override;
   std::string LockedOption() const override;
+  void Update() override;
 
  private:
   bool Unlocked(int dif) const;
+  void PlaceForScreen();
+  engine::Routine StartTutorial();
+  bool TutorialRunning() const { return tutorialView && tutorialView->isTutorialRunning; }
+  void NextTutorial();
+  LayoutPlace backPlace_, titlePlace_, coinPlace_;
+  GuidedSpots spots_;
 };
 
 /// The arcade, survival and training set-up: one hero, a difficulty, the fight.

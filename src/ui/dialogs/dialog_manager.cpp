@@ -62,6 +62,11 @@ constexpr std::array kDialogs{
     DialogName{DialogIndex::DialogBigBank, "DialogBigBank", "PiggyBankDialog"},
     DialogName{DialogIndex::DialogWarning, "DialogWarning", "DialogWarning"},
     DialogName{DialogIndex::PopupUnlockByAds, "PopupUnlockByAds", "PopupUnlockByAds"},
+    DialogName{DialogIndex::BuyComboPack1Dialog, "BuyComboPack1Dialog", "BuyComboPack1Dialog"},
+    DialogName{DialogIndex::BuyComboPack2Dialog, "BuyComboPack2Dialog", "BuyComboPack2Dialog"},
+    DialogName{DialogIndex::BuyFighterPackDialog, "BuyFighterPackDialog", "BuyFighterPackDialog"},
+    DialogName{DialogIndex::BuyPoorComboPack1Dialog, "BuyPoorComboPack1Dialog", "BuyPoorComboPack1Dialog"},
+    DialogName{DialogIndex::BuyPoorComboPack2Dialog, "BuyPoorComboPack2Dialog", "BuyPoorComboPack2Dialog"},
 };
 
 const DialogName* Find(DialogIndex id) {

@@ -47,6 +47,7 @@ constexpr std::array kViews{
     ViewName{ViewIndex::ArenaView, "ArenaView", true},
     ViewName{ViewIndex::BattlePassView, "BattlePassView", true},
     ViewName{ViewIndex::PvpView, "PvpView", true},
+    ViewName{ViewIndex::BattleView, "BattleView", true},
 };
 
 const ViewName* Find(ViewIndex id) {

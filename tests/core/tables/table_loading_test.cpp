@@ -121,7 +121,11 @@ TEST(TableChecker, NamesTheFileAndRecordOfAFault) {
   heroes->characterInfos[4].heroDataRecord.ranks.resize(2);
   heroes->characterInfos[5].atkData.pop_back();
   heroes->characterInfos[6].heroDataRecord.saveKey = heroes->characterInfos[7].heroDataRecord.saveKey;
-  tables.configHeroUpgrade->records[0].upgradeCosts.resize(30);
+  heroes->characterInfos[8].heroDataRecord.MaxLevel_UpRank = 20;
+  heroes->characterInfos[2].heroDataRecord.rankup.VideoRequire[1] = 20;
+  auto& steps = tables.configHeroUpgrade->records[0].upgradeCosts;
+  steps[1].cost[0].LevelRequire = 3;  // above the step after it, and too late for the first hero's ultimate
+  steps.resize(30);
 
   auto faults = CheckTables(tables, *heroes, resources);
   const char* expected[] = {
@@ -135,7 +139,11 @@ TEST(TableChecker, NamesTheFileAndRecordOfAFault) {
       "tables/ConfigHeroData.json: characterInfos[4]: ranks needs 3 entries",
       "tables/ConfigHeroData.json: characterInfos[5]: needs 4 combo steps",
       "tables/ConfigHeroData.json: characterInfos[7]: saveKey must be set",
+      "tables/ConfigHeroData.json: characterInfos[8]: MaxLevel_UpRank 20 gives the form gallery 2 pages for 3 forms",
+      "tables/ConfigHeroData.json: characterInfos[2]: rankup.VideoRequire[1] is 20; the evolve dialog asks 25 videos",
       "tables/ConfigHeroUpgrade.json: records[0]: has 30 level-up steps; heroes reach level 49",
+      "tables/ConfigHeroUpgrade.json: records[0].upgradeCosts[2]: asks for less campaign progress than the step before",
+      "tables/ConfigHeroUpgrade.json: records[0].upgradeCosts[1]: the first hero could not reach its ultimate by its",
   };
   for (const char* line : expected)
     EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](auto& f) { return f.starts_with(line); })) << line;

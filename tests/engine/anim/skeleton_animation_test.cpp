@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -62,7 +63,13 @@ struct FigureFixture : ::testing::Test {
     const Vertex& v = list.vertices()[quad * 4 + corner];
     return {v.x, v.y};
   }
-  uint32_t Alpha(size_t quad) const { return list.vertices()[quad * 4].rgba >> 24; }
+  /// How strongly a quad shows: its coverage, or for light (which has none) its brightest colour.
+  uint32_t Strength(size_t quad) const {
+    uint32_t rgba = list.vertices()[quad * 4].rgba;
+    if (rgba >> 24) return rgba >> 24;
+    return std::max({rgba & 0xff, rgba >> 8 & 0xff, rgba >> 16 & 0xff});
+  }
+  bool IsLight(size_t quad) const { return (list.vertices()[quad * 4].rgba >> 24) == 0; }
 };
 
 TEST_F(FigureFixture, EachSlotIsDrawnOnItsBoneBackToFront) {
@@ -74,9 +81,10 @@ TEST_F(FigureFixture, EachSlotIsDrawnOnItsBoneBackToFront) {
   EXPECT_EQ(Corner(0, 2), (Vec2{120, 720 - 55}));
   // The fist is centred 2 along the hand, which is 20 along the arm.
   EXPECT_EQ(Corner(1, 0), (Vec2{118, 720 - 64}));
-  EXPECT_EQ(Alpha(1), 128u);
-  ASSERT_EQ(list.batches().size(), 2u);
-  EXPECT_EQ(list.batches()[1].blend, Blend::Additive);
+  EXPECT_EQ(Strength(1), 128u);
+  EXPECT_TRUE(IsLight(1));
+  EXPECT_FALSE(IsLight(0));
+  ASSERT_EQ(list.batches().size(), 1u);  // the glowing fist shares the arm's picture, and so its batch
 
   // Turning the arm carries the hand; the wave puts the hand behind the arm.
   figure.SetAnimation(0, "wave", true);
@@ -141,10 +149,10 @@ TEST_F(FigureFixture, AnAfterImageLeavesFadingCopiesWhereTheFigureWas) {
   for (size_t arm = 2; arm <= ghosts; arm += 2) {  // each copy's arm, the oldest first, then the figure's own
     EXPECT_LT(Corner(arm - 2, 0).x, Corner(arm, 0).x);
     if (arm < ghosts) {
-      EXPECT_LT(Alpha(arm - 2), Alpha(arm));
+      EXPECT_LT(Strength(arm - 2), Strength(arm));
     }
   }
-  EXPECT_EQ(list.batches().front().blend, Blend::Additive);
+  EXPECT_TRUE(IsLight(0));
   EXPECT_EQ(list.vertices()[0].rgba & 0xff, 0u);  // tinted: no red left
 
   figure.SetAfterImage(false);

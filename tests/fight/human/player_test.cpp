@@ -3,7 +3,7 @@
 #include "fight/fight_fixture.h"
 #include "fight/human/player_attack_states.h"
 #include "fight/human/player_control.h"
-#include "fight/npc/skill_launcher.h"
+#include "fight/fighter/skill_launcher.h"
 
 namespace skyrend {
 namespace {

@@ -9,7 +9,7 @@
 #include "fight/npc/npc_attack_states.h"
 #include "fight/npc/npc_control.h"
 #include "fight/npc/npc_states.h"
-#include "fight/npc/skill_launcher.h"
+#include "fight/fighter/skill_launcher.h"
 
 namespace skyrend {
 

@@ -7,7 +7,7 @@ namespace skyrend {
 
 class BaseCharacter;
 
-/// Starts the skills the computer's states throw: a ki blast, a beam, an ultimate. The projectile's template carries
+/// Starts the skills a fighter's states throw: a ki blast, a beam, an ultimate. The projectile's template carries
 /// the skill, which then lives on its own, settles its own hits and reports back through the owner's running state.
 /// Skills are known by id; 0 stands for none.
 class SkillLauncher {

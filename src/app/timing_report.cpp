@@ -1,0 +1,40 @@
+#include "app/timing_report.h"
+
+#include "core/scenes/loading_screens.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "ui/pool/load_ui_view.h"
+#include "ui/views/ui_root.h"
+#include "ui/views/view_manager.h"
+
+namespace skyrend {
+
+// The boot screen is the first loading screen. The menus' root is looked for without making one: at boot it does
+// not exist yet.
+bool TimingReport::Loading(engine::Engine& engine) {
+  if (engine.activeScene() && engine.activeScene()->name() == "BootScene") return true;
+  if (!root_) root_ = engine.FindObjectOfType<UIRoot>();
+  if (root_ && root_->fade().isShown()) return true;
+  if (!GlobalGUI::Exists()) return false;
+  const GlobalGUI& gui = GlobalGUI::I();
+  return (gui.loadMainMenu && gui.loadMainMenu->isShown()) || (gui.loadBattle && gui.loadBattle->isShown());
+}
+
+void TimingReport::LateStep(engine::Engine& engine) {
+  const bool loading = Loading(engine);
+  if (loading != loading_) engine::LogDebug("Loading screen {}", loading ? "up" : "gone");
+  loading_ = loading;
+  if (!menuShown_ && !loading && root_ && root_->views().CurrentTemplateName() == "MenuView") {
+    menuShown_ = true;
+    engine::LogDebug("Menu shown");
+  }
+}
+
+// The first frame with a scene in it: until the boot scene is built there is nothing but black to draw.
+void TimingReport::Draw(engine::Engine& engine, engine::DrawList&) {
+  if (drawn_ || !engine.activeScene()) return;
+  drawn_ = true;
+  engine::LogDebug("First frame drawn");
+}
+
+}  // namespace skyrend
