@@ -20,6 +20,8 @@ namespace {
 constexpr float kLeanLag = 0.15f;
 // At this speed toward one side (units a second) the knot has swollen and leant all it will.
 constexpr float kFullLean = 90;
+// The knot's size at rest, against its effect's own: about a fighter's height across.
+constexpr float kKnotSize = 0.6f;
 }  // namespace
 
 void ClashBeam::ResetClash() {
@@ -71,7 +73,7 @@ void ClashBeam::ShowKnot(float dt) {
   float push = std::min(1.f, std::abs(lean_) / kFullLean);
   knot->SetWorldPosition(meeting_ + across * (lean_ > 0 ? 6.f : -6.f) * push);
   PointRight(*knot, lean_ >= 0 ? across : -across);
-  knot->scale = {1 + 0.6f * push, 1 + 0.25f * push};
+  knot->scale = engine::Vec2{1 + 0.6f * push, 1 + 0.25f * push} * kKnotSize;
 }
 
 void ClashBeam::DropKnot(bool burst) {
@@ -121,7 +123,7 @@ void UltraBeamVegeto::StartSkill(BaseCharacter& owner) {
           })
       .SetDelay(delayScale);
   ResetClash();
-  DrawTo(height);
+  DrawWhole();
   _coolDown = delay;
   if (auto* box = node().Get<engine::BoxCollider>()) {
     box->size = {15, height};
@@ -142,12 +144,23 @@ void UltraBeamVegeto::Step(float dt) {
   Ray(hits_);
   Walk(hits_, clashRules, [this](BaseCharacter& victim, engine::Vec2 point) { return EndHit(victim, point); });
   ShowKnot(dt);
-  DrawTo(pushing_ ? Distance(node().WorldPosition(), meeting_) : height);
+  if (pushing_)
+    DrawTo(meeting_);
+  else
+    DrawWhole();
 }
 
-/// The beam is drawn up to where it meets the other, or at its whole length.
-void UltraBeamVegeto::DrawTo(float length) {
-  if (strip_ && strip_->points.size() == 2) strip_->points[1] = {0, std::min(length, height)};
+/// While it pushes, the beam is drawn from its root to the knot, which sits on the other beam a little off its ray.
+void UltraBeamVegeto::DrawTo(engine::Vec2 knot) {
+  if (!strip_ || strip_->points.size() != 2) return;
+  engine::Vec2 root = node().WorldPosition();
+  engine::Node& ray = tfStart ? *tfStart : node();
+  bool ahead = (knot - root).Dot(UpOf(ray)) > 0;
+  strip_->points[1] = ahead ? node().WorldMatrix().Inverse().Apply(knot) : engine::Vec2{};
+}
+
+void UltraBeamVegeto::DrawWhole() {
+  if (strip_ && strip_->points.size() == 2) strip_->points[1] = {0, height};
 }
 
 void UltraBeamVegeto::Ray(std::vector<engine::ShapeHit>& into) {

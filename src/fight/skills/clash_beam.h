@@ -75,7 +75,8 @@ class UltraBeamVegeto : public ClashBeam {
 
  private:
   void Ray(std::vector<engine::ShapeHit>& into);
-  void DrawTo(float length);
+  void DrawTo(engine::Vec2 knot);
+  void DrawWhole();
   float _skillDirect = 1;
   engine::LineRenderer* strip_ = nullptr;
 };
