@@ -13,6 +13,7 @@ install_missing_packages() {
 }
 
 build() {
-  cmake --preset release --log-level=WARNING
+  # The preset's own listing goes to standard output; warnings and errors still show.
+  cmake --preset release --log-level=WARNING >/dev/null
   cmake --build build --target "$@"
 }

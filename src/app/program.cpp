@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <random>
 
@@ -61,6 +63,9 @@ void Play(engine::SdlWindow& window, const engine::DataFolder& folder, bool verb
 }  // namespace
 
 int RunProgram(int argc, const char* const* argv) {
+  // Pictures are decoded through buffers of many megabytes. With a fixed threshold they always come from their own
+  // mappings and go back to the system when freed; the allocator's sliding threshold would keep them in the heap.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   engine::LaunchDecision decision = engine::ParseLaunchOptions(argc, argv, SKYREND_VERSION);
   if (!decision.options) {
     std::fputs(decision.output.c_str(), stdout);

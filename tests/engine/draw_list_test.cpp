@@ -40,6 +40,16 @@ TEST(DrawList, APieceJoinsAnEarlierBatchOnlyWhenNothingSinceLiesUnderIt) {
   EXPECT_EQ(Drawn(list), (std::vector<std::string>{"1: 0,0 50,0", "2: 0,0 50,0", "1: 55,5"}));
 }
 
+TEST(DrawList, ABatchSpreadAcrossTheScreenDoesNotCoverWhatLiesBetweenItsPieces) {
+  DrawList list;
+  Square(list, 2, 0, 0);    // a frame on the left
+  Square(list, 1, 0, 0);    // its text
+  Square(list, 1, 100, 0);  // a text far to the right
+  Square(list, 2, 50, 0);   // another frame between them, under neither text: drawn with the first frame
+  Square(list, 2, 102, 2);  // a frame over the right text stays above it
+  EXPECT_EQ(Drawn(list), (std::vector<std::string>{"2: 0,0 50,0", "1: 0,0 100,0", "2: 102,2"}));
+}
+
 TEST(DrawList, LightPassesOverLightButNotOverPaint) {
   DrawList list;
   Square(list, 1, 0, 0, Blend::Additive);

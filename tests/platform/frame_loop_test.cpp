@@ -28,7 +28,8 @@ struct Player final : System {
     if (++steps == 3) {
       PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
       restorer = std::thread([] {
-        SDL_Delay(300);
+        // Well past the 0.25 s the test looks for: the loop may notice the minimising a few frames late.
+        SDL_Delay(500);
         PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
       });
     }

@@ -132,8 +132,8 @@ TEST_F(SaveFolder, AFullDiskKeepsTheChangesAndRetriesUntilThereIsRoom) {
 }
 
 // Commits forever the way steps do: two keys that always change together, and some bulk that makes each commit long
-// enough to be cut in the middle.
-[[noreturn]] void CommitUntilKilled(const fs::path& folder) {
+// enough to be cut in the middle. Once the first commit is in, it writes a byte to `committed` when that is open.
+[[noreturn]] void CommitUntilKilled(const fs::path& folder, int committed) {
   SqliteStorage storage(folder);
   auto values = storage.LoadAll();
   int64_t step = values.contains("price") ? std::get<int64_t>(values["price"]) : 0;
@@ -143,6 +143,7 @@ TEST_F(SaveFolder, AFullDiskKeepsTheChangesAndRetriesUntilThereIsRoom) {
     for (int i = 0; i < 20; ++i)
       changes.push_back({"bulk" + std::to_string(i), std::string(500, char('a' + step % 26))});
     storage.Commit(changes);
+    if (committed >= 0 && write(committed, "!", 1) == 1) committed = -1;
   }
 }
 
@@ -150,12 +151,25 @@ TEST_F(SaveFolder, AKillAtAnyMomentLeavesTheSaveAsOfSomeWholeStep) {
   std::mt19937 random(12345);
   int64_t last = 0;
   for (int round = 0; round < 25; ++round) {
+    // The first round waits for a commit before its kill, so that a slow disk cannot leave every round without one.
+    int committed[2] = {-1, -1};
+    if (round == 0) {
+      ASSERT_EQ(pipe(committed), 0);
+    }
     pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) CommitUntilKilled(folder);
+    if (child == 0) CommitUntilKilled(folder, committed[1]);
+    bool heard = true;
+    if (round == 0) {
+      close(committed[1]);  // so that a child that dies first ends the wait
+      char byte = 0;
+      heard = read(committed[0], &byte, 1) == 1;
+      close(committed[0]);
+    }
     usleep(std::uniform_int_distribution<useconds_t>(0, 30'000)(random));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+    ASSERT_TRUE(heard) << "the first writer died before its first commit";
 
     SqliteStorage storage(folder);
     ASSERT_EQ(storage.Recovery(), engine::SaveRecovery::None);

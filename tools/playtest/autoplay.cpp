@@ -65,6 +65,8 @@ class Bot : public engine::System {
   void On(bool on) { on_ = on; }
 
   void EarlyStep(engine::Engine& engine) override {
+    // Off, with nothing held: no need to look for the fighter. Whichever comes next is a new one to the bot.
+    if (!on_ && !playing_) return void(human_ = nullptr);
     PlayerControl* human = engine.FindObjectOfType<PlayerControl>();
     if (human != human_) Forget(human);
     if (!human) return;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "battle_setup.h"
 #include "core/foundation/foundation.h"
 #include "core/match/game_manager.h"
 #include "core/tables/arena_tables.h"
@@ -65,26 +66,13 @@ void ChooseOpponents(skyrend::GameManager& match) {
 }
 
 void Fight(Game& game, const Arguments& args, Json& answer) {
-  engine::Engine& engine = game.engine();
-  GameMode mode = ParseMode(args.At(0, "MODE"));
-  int chapter = static_cast<int>(args.Number(1, "CHAPTER")), level = static_cast<int>(args.Number(2, "LEVEL"));
+  BattleSetUp setUp{.mode = ParseMode(args.At(0, "MODE")),
+                    .chapter = static_cast<int>(args.Number(1, "CHAPTER")),
+                    .level = static_cast<int>(args.Number(2, "LEVEL"))};
   if (args.words.size() < 4) throw CommandError("expected at least one HERO");
-  skyrend::GameManager& match = LoadedFoundation(game).match();
-  match.gameMode = mode;
-  match.selection.map = match.selection.pvpMap = chapter;
-  match.selection.level = match.selection.pvpLevel = level;
-  int heroes[3] = {-1, -1, -1};
-  for (size_t i = 3; i < args.words.size() && i < 6; ++i) heroes[i - 3] = static_cast<int>(args.Number(i, "HERO"));
-  match.player(heroes[0]);
-  match.player2(heroes[1]);
-  match.player3(heroes[2]);
-  ChooseOpponents(match);
-  // As the versus screen does on its way in: the blank screen stands behind the fight, not the last menu.
-  if (engine.persistentScene().FindObjectOfType<skyrend::UIRoot>())
-    skyrend::ViewManager::SwitchView(skyrend::ViewIndex::EmptyView);
-  engine.LoadScene(static_cast<int>(skyrend::SceneIndex::Battle));
-  game.Step();
-  answer["npc"] = match.npc();
+  for (size_t i = 3; i < args.words.size() && i < 6; ++i)
+    setUp.heroes.push_back(static_cast<int>(args.Number(i, "HERO")));
+  answer["npc"] = LoadBattle(game, setUp);
 }
 
 skyrend::InGameManager* Battle(Game& game) {
@@ -157,9 +145,7 @@ int Bench(const std::vector<std::string>&) {
     RunCommand(game, "set", {"isCollectDailyGift", "1"});
     game.Start();
     Json ignored;
-    Arguments args;
-    args.words = {"VERSUS", "9", "14", "0", "1", "2"};
-    Fight(game, args, ignored);
+    LoadBattle(game, {.mode = GameMode::VERSUS, .chapter = 9, .level = 14, .heroes = {0, 1, 2}});
     if (const Command* autoplay = FindCommand("autoplay")) {
       Arguments on;
       on.words = {"on"};
@@ -177,6 +163,32 @@ int Bench(const std::vector<std::string>&) {
   std::printf("%s\n", result.dump().c_str());
   return 0;
 }
+
+}  // namespace
+
+int LoadBattle(Game& game, const BattleSetUp& setUp) {
+  engine::Engine& engine = game.engine();
+  skyrend::GameManager& match = LoadedFoundation(game).match();
+  // A battle still standing puts its team back as it goes; it goes now, or it would undo the team set here.
+  if (skyrend::InGameManager* battle = Battle(game)) battle->node().SetActive(false);
+  match.gameMode = setUp.mode;
+  match.selection.map = match.selection.pvpMap = setUp.chapter;
+  match.selection.level = match.selection.pvpLevel = setUp.level;
+  auto hero = [&](size_t i) { return i < setUp.heroes.size() ? setUp.heroes[i] : -1; };
+  match.player(hero(0));
+  match.player2(hero(1));
+  match.player3(hero(2));
+  ChooseOpponents(match);
+  if (setUp.opponent) match.npc(*setUp.opponent);
+  // As the versus screen does on its way in: the blank screen stands behind the fight, not the last menu.
+  if (engine.persistentScene().FindObjectOfType<skyrend::UIRoot>())
+    skyrend::ViewManager::SwitchView(skyrend::ViewIndex::EmptyView);
+  engine.LoadScene(static_cast<int>(skyrend::SceneIndex::Battle));
+  game.Step();
+  return match.npc();
+}
+
+namespace {
 
 const Registration battle([] {
   RegisterCommand("fight", Fight);

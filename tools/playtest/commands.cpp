@@ -160,6 +160,18 @@ void Stats(Game& game, const Arguments&, Json& answer) {
   answer["drawCalls"] = game.started() ? game.Draw() : 0;
 }
 
+// `kill` dies now; `kill N` answers at once and dies after N more steps, inside whichever command runs them.
+void Kill(Game& game, const Arguments& args, Json&) {
+  if (args.words.empty()) {
+    game.end = Game::End::Kill;
+    return;
+  }
+  const double steps = args.Number(0, "N");
+  if (!(steps >= 1) || steps > 1e9 || steps != std::floor(steps))
+    throw CommandError("N must be a whole number from 1 on");
+  game.KillAfter(static_cast<int64_t>(steps));
+}
+
 }  // namespace
 
 std::map<std::string, Command> BuiltInCommands() {
@@ -185,7 +197,7 @@ std::map<std::string, Command> BuiltInCommands() {
       {"shot", Shot},
       {"stats", Stats},
       {"quit", [](Game& s, const Arguments&, Json&) { s.end = Game::End::Quit; }},
-      {"kill", [](Game& s, const Arguments&, Json&) { s.end = Game::End::Kill; }},
+      {"kill", Kill},
   };
 }
 

@@ -1,5 +1,8 @@
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 #include "app/game.h"
 #include "engine/core/log.h"
@@ -110,6 +113,10 @@ void Game::Measure(std::optional<double> absentSeconds) {
   auto took = std::chrono::steady_clock::now() - started;
   allocations_ += AllocationCount() - before;
   stepMicros_.push_back(std::chrono::duration_cast<std::chrono::microseconds>(took).count());
+  if (killInSteps_ > 0 && --killInSteps_ == 0) {
+    std::fflush(stdout);
+    _exit(0);
+  }
 }
 
 void Game::Touch(engine::Vec2 pixel) {

@@ -1,7 +1,6 @@
 // Two ways to look at every menu at once: `monkey S`, seconds of random fingers that must leave no error behind
 // (it never confirms leaving the game), and `playtest gallery OUT`, a picture of every screen, dialog and popup
 // template that the game registers, with contact sheets and their layout faults.
-#include <stb/stb_image_write.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,9 +11,11 @@
 
 #include "core/data/data_manager.h"
 #include "core/types.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
 #include "engine/templates/templates.h"
+#include "gallery.h"
 #include "playtest.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/views/ui_root.h"
@@ -115,43 +116,6 @@ void Monkey(Game& game, const Arguments& args, Json& answer) {
 
 // ---------------------------------------------------------------- gallery
 
-struct Picture {
-  std::string name;
-  int width = 0, height = 0;
-  std::vector<uint8_t> pixels;
-};
-
-Picture Take(Game& game, const std::string& name) {
-  Picture picture{name};
-  game.Draw();
-  game.render().Submit(game.frame(), game.DesignToPixel(), engine::Color{0, 0, 0, 1});
-  picture.pixels = game.render().ReadPixels(picture.width, picture.height);
-  return picture;
-}
-
-/// Pictures side by side, four to a row, each a quarter of its size.
-void WriteSheet(const std::vector<Picture>& pictures, const std::filesystem::path& file) {
-  if (pictures.empty()) return;
-  constexpr int kColumns = 4, kShrink = 4;
-  const int w = pictures[0].width / kShrink, h = pictures[0].height / kShrink;
-  const int rows = (static_cast<int>(pictures.size()) + kColumns - 1) / kColumns;
-  std::vector<uint8_t> sheet(static_cast<size_t>(w * kColumns) * static_cast<size_t>(h * rows) * 4, 24);
-  for (size_t i = 3; i < sheet.size(); i += 4) sheet[i] = 255;
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    const Picture& p = pictures[i];
-    const int ox = static_cast<int>(i % kColumns) * w, oy = static_cast<int>(i / kColumns) * h;
-    for (int y = 0; y < h && y * kShrink < p.height; ++y)
-      for (int x = 0; x < w && x * kShrink < p.width; ++x)
-        for (int c = 0; c < 4; ++c)
-          sheet[(static_cast<size_t>(oy + y) * static_cast<size_t>(w * kColumns) + static_cast<size_t>(ox + x)) * 4 +
-                static_cast<size_t>(c)] = p.pixels[(static_cast<size_t>(y * kShrink) * static_cast<size_t>(p.width) +
-                                                    static_cast<size_t>(x * kShrink)) *
-                                                       4 +
-                                                   static_cast<size_t>(c)];
-  }
-  stbi_write_png(file.c_str(), w * kColumns, h * rows, 4, sheet.data(), w * kColumns * 4);
-}
-
 /// The templates of one root ("ui/View"), by their short names.
 std::vector<std::string> TemplatesUnder(const std::string& root) {
   std::vector<std::string> names;
@@ -166,6 +130,11 @@ void CloseDialogs(Game& game) {
     skyrend::DialogManager::Hide();
     game.Steps(kSettleSteps);
   }
+  // A result popup outside the stack closes only by its own buttons: put away, or it stands in the next pictures.
+  for (const Json& left : StateValue(game, "dialogs"))
+    if (engine::Node* popup = skyrend::DialogManager::I().node().FindDeep(left.get<std::string>()))
+      popup->SetActive(false);
+  game.Steps(1);
 }
 
 /// Shows one template the way `show` does; one that `show` does not know is built under the menus' root.
@@ -201,6 +170,7 @@ struct GalleryRun {
   std::map<std::string, std::vector<Picture>> sheets;
 
   void One(const std::string& kind, const std::string& name) {
+    const size_t errorsBefore = engine::Log::Errors().size();
     engine::Node* built = nullptr;
     try {
       built = Open(game, kind, name);
@@ -211,11 +181,17 @@ struct GalleryRun {
     if (kind == "ui/Popup") game.Steps(kPopupSteps);  // result popups count their rewards up before they settle
     if (kind == "ui/View") game.Steps(kViewSteps);
     Picture picture = Take(game, name);
-    const std::filesystem::path file = out / (name + ".png");
-    stbi_write_png(file.c_str(), picture.width, picture.height, 4, picture.pixels.data(), picture.width * 4);
+    WritePng(picture, out / (name + ".png"));
     for (const Json& fault : StateValue(game, "layoutFaults")) faults[name].push_back(fault);
-    sheets[kind].push_back(std::move(picture));
+    // A screen that logs an error while it opens (a node its layout lacks, a picture it cannot find) is at fault too.
+    const auto& errors = engine::Log::Errors();
+    for (size_t i = errorsBefore; i < errors.size(); ++i) faults[name].push_back("logged: " + errors[i]);
+    sheets[kind].push_back(Thumbnail(picture));
     if (built) built->Destroy();
+    // A panel made above the screens (the quests, a star track, the test lists) stays up until its own button
+    // closes it: put away, or it stands in the next pictures.
+    if (engine::Node* panel = kind == "ui/Popup" ? skyrend::ViewManager::I().node().FindDeep(name) : nullptr)
+      panel->SetActive(false);
     skyrend::ViewManager::I().OnResetPopup();
     CloseDialogs(game);
     BackToMenus(game);
@@ -225,15 +201,21 @@ struct GalleryRun {
 
 int Gallery(const std::vector<std::string>& args) {
   if (args.empty() || args[0].rfind("--", 0) == 0) {
-    std::fprintf(stderr, "usage: playtest gallery OUT [--size WxH] [--language N]\n");
+    std::fprintf(stderr,
+                 "usage: playtest gallery OUT [--size WxH] [--language N] [--only screens,heroes,skills,arenas]\n");
     return 2;
   }
   Options options;
+  std::string only;  // the parts to draw, all when empty
   for (size_t i = 1; i + 1 < args.size(); i += 2) {
     if (args[i] == "--size" && std::sscanf(args[i + 1].c_str(), "%dx%d", &options.width, &options.height) != 2)
       return 2;
     if (args[i] == "--language") options.language = std::stoi(args[i + 1]);
+    if (args[i] == "--only") only = "," + args[i + 1] + ",";
   }
+  auto wanted = [&only](const char* part) {
+    return only.empty() || only.find(std::string(",") + part + ",") != std::string::npos;
+  };
   std::filesystem::path out = args[0];
   std::filesystem::create_directories(out);
   std::string pattern = (std::filesystem::temp_directory_path() / "playtest-gallery-XXXXXX").string();
@@ -243,18 +225,32 @@ int Gallery(const std::vector<std::string>& args) {
   {
     Game game(options);
     Run(game, "set", {"trund.first", "1"});
+    // The language is stored as the player's choice too: a device in Vietnamese alone would start in English.
+    Run(game, "set", {"language", std::to_string(options.language)});
     game.Start();
     Run(game, "until", {"view", "\"MenuView\"", "30"});
     game.Steps(60);
     SeeFirstShowings();
     GalleryRun run{game, out};
     for (const char* kind : {"ui/View", "ui/Dialog", "ui/Popup"})
-      for (const std::string& name : TemplatesUnder(kind)) {
+      for (const std::string& name : wanted("screens") ? TemplatesUnder(kind) : std::vector<std::string>{}) {
         if (name == "EmptyView") continue;  // the blank behind a fight has nothing to show
         run.One(kind, name);
       }
-    for (const auto& [kind, pictures] : run.sheets)
-      WriteSheet(pictures, out / ("sheet_" + kind.substr(kind.find('/') + 1) + ".png"));
+    std::vector<Picture> screens;
+    for (const auto& [kind, pictures] : run.sheets) {
+      WriteSheet(game, pictures, out / ("sheet_" + kind.substr(kind.find('/') + 1) + ".png"));
+      screens.insert(screens.end(), pictures.begin(), pictures.end());
+    }
+    WriteSheet(game, screens, out / "sheet_screens.png", 8);
+    CloseDialogs(game);  // the day's gift greets a menu that the screens above did not visit
+    FightGallery fight{game, out, run.faults};
+    if (wanted("heroes")) fight.Fighters();
+    if (wanted("skills")) fight.Skills();
+    if (wanted("arenas")) fight.Arenas();
+    WriteSheet(game, fight.fighters, out / "sheet_heroes.png", 6);
+    WriteSheet(game, fight.skills, out / "sheet_skills.png", 6);
+    WriteSheet(game, fight.arenas, out / "sheet_arenas.png", 4);
     summary = {{"faults", run.faults}};
   }
   std::filesystem::remove_all(pattern);

@@ -96,6 +96,9 @@ class Game {
 
   enum class End { None, Quit, Kill };
   End end = End::None;
+  /// Dies on the spot, as under SIGKILL, once that many more steps have run, in the middle of whatever command is
+  /// stepping then: what the last whole step saved is all that is kept.
+  void KillAfter(int64_t steps) { killInSteps_ = steps; }
   /// Runs before each step, where a finger that a command or the bot moves is seen as the OS would deliver it.
   std::function<void()> beforeStep;
 
@@ -116,6 +119,7 @@ class Game {
   engine::DrawList frame_;
   std::vector<int64_t> stepMicros_;
   uint64_t allocations_ = 0;
+  int64_t killInSteps_ = 0;
 };
 
 /// A command's words after its name. A word in double quotes is kept whole, quotes included, so that it reads as a

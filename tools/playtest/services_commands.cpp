@@ -2,9 +2,11 @@
 // nobody tapping.
 #include <nlohmann/json.hpp>
 
+#include "core/match/dialog_index.h"
 #include "core/services/ads_manager.h"
 #include "core/services/in_app_manager.h"
 #include "playtest.h"
+#include "rewards/store/buy_pack_params.h"
 
 namespace playtest {
 namespace {
@@ -48,6 +50,12 @@ void Store(Game& game, const Arguments& args, Json&) {
 const Registration services([] {
   RegisterCommand("ads", Ads);
   RegisterCommand("store", Store);
+  // The grant dialog hands out what a purchase bought; without a pack it has nothing to show and closes.
+  RegisterTypicalParams(skyrend::DialogIndex::PopupBuyPacks, [](Game&) {
+    auto pack = std::make_shared<skyrend::BuyPackDialogParams>();
+    pack->OnGetStarterPack("playtest");
+    return pack;
+  });
 });
 
 }  // namespace

@@ -2,11 +2,11 @@
 from lib.landscape import Scene, salt_shards, sprites as scene_sprites
 
 SCENE = Scene(
-    sky=('#1a4ab0', '#3a8ae8', '#8ad0ff', '#e8f8ff'), light='#ffffff',
-    far='#b0c8e8', mid='#8aa8d8', floor=('#f0f4ff', '#b8c4e8', '#5a6aa8'), near='#3a4a8a',
-    far_shape='dome', mid_shape='crystals', front_shape='crystals',
-    orb=(1040, 140, 40), clouds=((150, 260, '#ffffff', '#b8d8ff'), (90, 200, '#ffffff', '#c8e0ff')),
-    haze_colour='#ffffff', props=dict(ground=salt_shards(300, 640, .9) + salt_shards(900, 600, .6) + salt_shards(1050, 700, .8)),
+    sky=('#123a9a', '#2a72d8', '#6ab8f4', '#cce8ff'), light='#ffffff',
+    far='#8aa8dc', mid='#5a78c0', floor=('#e4ecff', '#a4b4e0', '#4a5a98'), near='#2a3a7a',
+    far_shape='dome', mid_shape='geode', front_shape='crystals',
+    orb=(1000, 300, 46), clouds=((330, 300, '#ffffff', '#a8c8f4'), (390, 220, '#f4f8ff', '#b8d4f8')),
+    haze_colour='#d4e6ff', props=dict(ground=salt_shards(300, 640, .9) + salt_shards(900, 600, .6) + salt_shards(1050, 700, .8)),
     seed=45, floor_marks='#ffffff')
 
 

@@ -2,11 +2,12 @@
 from lib.landscape import Scene, floating_shards, sprites as scene_sprites
 
 SCENE = Scene(
-    sky=('#08041a', '#1a0a3a', '#4a1a6a', '#a04a9a'), light='#ffd0ff',
-    far='#5a2a7a', mid='#3a1a5a', floor=('#9a6ac0', '#4a2a7a', '#140a2a'), near='#0a0618',
-    far_shape='crystals', mid_shape='spire', front_shape='crystals',
-    orb=(980, 200, 60), moon=True, stars=140,
-    haze_colour='#c08ae0', props=dict(ground=floating_shards(300, 620, .8) + floating_shards(980, 600, .6)),
+    sky=('#08041a', '#1a0a3a', '#5a1a7a', '#e07ab0'), light='#ffe4c4',
+    far='#7a3a92', mid='#4a1a6a', floor=('#b07ad0', '#4a2a7a', '#140a2a'), near='#0a0618',
+    far_shape='isles', mid_shape='geode', front_shape='crystals',
+    orb=(1000, 390, 54), stars=160, star_band=(240, 470),
+    haze_colour='#e0a0f0',
+    props=dict(ground=floating_shards(260, 600, 1.1) + floating_shards(700, 580, .7) + floating_shards(1010, 596, .9)),
     seed=89, floor_marks='#f0c8ff')
 
 

@@ -83,9 +83,19 @@ HALDEK = dict(TINY, key='haldek', name='Haldek', wide=1.2, limb=1.1, leg=.9, siz
 MIRREN = dict(SLIM, key='mirren', name='Mirren', head='long', female=1, skin='#f4dcd0', hair='#dff6ff', eye='#2ab890',
               glow='#7dffc8', cut='wrap', top='#1a6a6a', trim='#dff6ff', legs='#0e4a52', boot='#dff6ff', metal='#7dffc8',
               sash='#7dffc8', coat='#1a6a6a', prop='wings', card=('#b0fff0', '#187070'))
+# The second form trades the wrap for pale plate and a long scarf; the third crowns it.
+MIRREN_FORMS = (dict(cut='plate', top='#dff6ff', plate='#dff6ff', legs='#1a6a6a', boot='#7dffc8', glove='#dff6ff',
+                     pauldron='round', tabard='#1a6a6a', scarf='#7dffc8', coat=None),
+                dict(top='#7dffc8', plate='#7dffc8', legs='#0e4a52', boot='#dff6ff', cape='#1a6a6a', scarf=None,
+                     tabard='#dff6ff', glove='#7dffc8'))
 KAZUREI = dict(NORMAL, key='kazurei', name='Kazurei', wide=.96, head='topknot', skin='#f0c498', hair='#1c1c3a', eye='#3a5ab0',
                glow='#7ff0ff', cut='wrap', top='#2a3a8a', trim='#e8e8f8', legs='#1c1c3a', baggy=1, boot='#1c1c3a',
                metal='#e8e8f8', sash='#7ff0ff', scarf='#e8e8f8', weapon='sword', card=('#a0e8ff', '#2038a0'))
+# A swordsman in a wrap, then in a long blue coat with plated shoulders, then in white and gold under a cape.
+KAZUREI_FORMS = (dict(cut='plate', coat='#2a3a8a', top='#e8e8f8', legs='#2a3a8a', baggy=0, boot='#e8e8f8',
+                      pauldron='round', tabard='#7ff0ff', glove='#2a3a8a', metal='#7ff0ff'),
+                 dict(top='#ffffff', coat=None, legs='#1c1c3a', boot='#ffffff', tabard='#2a3a8a', cape='#7ff0ff',
+                      scarf=None, glove='#ffffff'))
 SOLVAAR = dict(HEAVY, key='solvaar', name='Solvaar', head='helm', skin='#d89a70', hair='#ffb03a', eye='#3a2a20',
                glow='#ffb03a', cut='plate', top='#ffd060', trim='#ffffff', legs='#8a3a1a', boot='#ffd060', metal='#ffd060',
                plate='#ffd060', sash='#c8402a', plume='#ffffff', cape='#c8402a', pauldron='round', prop='wings',
@@ -161,7 +171,8 @@ OKKEN = dict(GIANT, key='okken', name='Okken', wide=1.6, limb=1.55, size=1.15, h
              baggy=1, boot='#1a3a4a', metal='#e8f4ff', sash='#2fe0ff', wraps=1, weapon='spear', tail='scaled',
              tail_colour='#1a8a9a', horn='#e8f4ff', card=('#a0e8ff', '#186080'))
 
-_FORMS = dict(rivan=RIVAN_FORMS, sayelle=SAYELLE_FORMS, gorrum=GORRUM_FORMS, kiln9=KILN9_FORMS, zephine=ZEPHINE_FORMS)
+_FORMS = dict(rivan=RIVAN_FORMS, sayelle=SAYELLE_FORMS, gorrum=GORRUM_FORMS, kiln9=KILN9_FORMS, zephine=ZEPHINE_FORMS,
+              mirren=MIRREN_FORMS, kazurei=KAZUREI_FORMS)
 HEROES = [RIVAN, SAYELLE, GORRUM, KILN9, TORVASH, NOCTEL, IMBRA, OMBRY, VESKA, BRUNDT, LUMEVA, PYRRAX, TALLOWEN,
           QUENNA, OSKEL, ZEPHINE, HALDEK, MIRREN, KAZUREI, SOLVAAR, TEMBRA, ISKARO, VOLTRANE, NYRETH, CORBEL, FENVARA,
           GRISTAN, ARDENIX, MOKKAR, SERAVELLE, JORVEK, ULLAMAE, XANTHRA, BELLWYN, RUSKELD, TIAMORA, OKKEN]

@@ -29,6 +29,7 @@ class Scene:
     orb: tuple = (900, 260, 70)  # where the sun or moon hangs, and its size; no size for none
     moon: bool = False
     stars: int = 0
+    star_band: tuple = (-220, 300)  # the rows the stars are scattered over; the fight's view at rest starts near 300
     clouds: tuple = ()  # (y, width, colour, underside)
     haze_colour: str = '#ffffff'
     seed: int = 1
@@ -121,7 +122,47 @@ def bells(x, base, w, h, body, lit, seed):
     return s + fill(box(x - w * .2, base - h * .95, w * .4, h * .28), mix(body, INK, .35)) + fill(bell, lit, .9)
 
 
-SHAPES = dict(peaks=peaks, spire=spire, dome=dome, trees=trees, columns=columns, crystals=crystals, bells=bells)
+def terraces(x, base, w, h, body, lit, seed):
+    """A quarried hill cut into steps, each ledge's face lit and its tread in shadow."""
+    rnd = random.Random(seed)
+    s = ''
+    steps = 4
+    for i in range(steps):
+        k = 1 - i / steps
+        top, half = base - h * (i + 1) / steps, w * k
+        ledge = box(x - half, top, 2 * half, h / steps + 2)
+        s += fill(ledge, body) + fill(box(x - half, top, 2 * half, 5), lit, .8)
+        s += fill(box(x + half * rnd.uniform(.2, .6), top + 8, half * .18, h / steps - 10), mix(body, INK, .3), .5)
+    return s
+
+
+def geode(x, base, w, h, body, lit, seed):
+    """Crystals bursting out of a low mound of dark rock, their feet buried in it."""
+    rnd = random.Random(seed)
+    s = ''
+    for i in range(5):
+        a = -90 + (i - 2) * 17 + rnd.uniform(-6, 6)
+        ln, k = h * rnd.uniform(.55, 1) * (1 - abs(i - 2) * .15), w * rnd.uniform(.1, .15)
+        bx, by = x + (i - 2) * w * .16, base - h * .12
+        tip = polar(ln, a, bx, by)
+        left, right = polar(k, a - 90, bx, by), polar(k, a + 90, bx, by)
+        shoulder = polar(ln * .78, a, bx, by)
+        d = poly([left, polar(k, a - 90, *shoulder), tip, polar(k, a + 90, *shoulder), right])
+        s += fill(d, body) + clip(d, fill(poly([tip, right, (bx, by)]), lit, .65))
+    mound = f'M{x - w},{base} Q{x - w * .5},{base - h * .22} {x},{base - h * .2} Q{x + w * .5},{base - h * .22} {x + w},{base}Z'
+    return s + fill(mound, mix(body, INK, .45))
+
+
+def isles(x, base, w, h, body, lit, seed):
+    """A rock adrift high over the band, crystals standing on it and light spilling under it."""
+    rnd = random.Random(seed)
+    y = base - h * rnd.uniform(.9, 1.3)
+    under = poly([(x - w * .6, y), (x + w * .6, y), (x + w * .3, y + h * .25), (x + w * .05, y + h * .5), (x - w * .25, y + h * .22)])
+    s = glow(x, y + h * .2, w * .9, lit, .35, .5) + fill(under, body) + fill(poly([(x + w * .1, y), (x + w * .6, y), (x + w * .05, y + h * .5)]), lit, .35)
+    return s + geode(x, y + 2, w * .55, h * .7, body, lit, seed + 1)
+
+
+SHAPES = dict(geode=geode, isles=isles, terraces=terraces, peaks=peaks, spire=spire, dome=dome, trees=trees, columns=columns, crystals=crystals, bells=bells)
 
 
 def band(scene, shape, base, spread, colour, lit, seed, count=7):
@@ -139,7 +180,7 @@ def sky(scene):
     rnd = random.Random(scene.seed)
     stops = [(i / (len(scene.sky) - 1), c, 1) for i, c in enumerate(scene.sky)]
     s = fill(box(0, -240, WIDTH, 800), grad(*stops))
-    s += ''.join(fade(rnd.uniform(.3, .9), twinkle(rnd.uniform(0, WIDTH), rnd.uniform(-220, 300), rnd.uniform(2, 4.5)))
+    s += ''.join(fade(rnd.uniform(.3, .9), twinkle(rnd.uniform(0, WIDTH), rnd.uniform(*scene.star_band), rnd.uniform(2, 4.5)))
                  for _ in range(scene.stars))
     x, y, r = scene.orb
     if r:
@@ -162,7 +203,8 @@ def orb(scene, x, y, r):
 
 def far(scene):
     lit = mix(scene.far, scene.light, .5)
-    s = band(scene, scene.far_shape, 520, (120, 170), scene.far, lit, scene.seed + 1, 6)
+    # The band stands on the floor's far edge (551-557): standing higher, every shape showed a flat cut foot in the air.
+    s = band(scene, scene.far_shape, 552, (120, 170), scene.far, lit, scene.seed + 1, 6)
     return layer('far', 120, 548, s + haze(WIDTH, 380, 548, scene.haze_colour, .55))
 
 
@@ -265,6 +307,16 @@ def ice_sheet(x, y, w):
     """A frozen pool: pale ice with streaks of light across it."""
     return (fill(oval(x, y, w, w * .12), '#dff0ff', .8) + line(oval(x, y, w, w * .12), '#8ab0e0', 2)
             + line(f'M{x - w * .5},{y - 2} L{x - w * .2},{y - 6} M{x + w * .1},{y + 3} L{x + w * .45},{y - 1}', WHITE, 2.4, .8))
+
+
+def crane(x, y, s=1):
+    """A timber crane over the pit: a mast, a jib and a block hanging from its rope."""
+    wood, dark = '#7a5a4a', '#2a1a2a'
+    out = fill(oval(0, 6, 70, 10), INK, .25)
+    out += inked('M-14,0 L-6,-210 L6,-210 L14,0Z', wood, 3, dark) + inked('M-10,-200 L150,-176 L150,-166 L-10,-186Z', wood, 3, dark)
+    out += line('M-6,-120 L60,-180 M6,-60 L100,-172', dark, 4, .8) + line('M140,-168 V-80', '#d0d0f0', 2)
+    out += inked(box(122, -82, 36, 30, 3), grad('#a8a8d0', '#5a5a8a'), 3, '#24244a')
+    return at(x, y, out, s)
 
 
 def floating_shards(x, y, s=1):

@@ -47,7 +47,7 @@ def sprites():
     yield Sprite('coin_card', 200, 250, offer_card('#ffd850', '#e87414'), border=[30, 30, 30, 80])
     yield Sprite('pack_card', 200, 250, offer_card('#c890ff', '#5a20b0'), border=[30, 30, 30, 80])
     yield Sprite('green_card', 200, 250, offer_card('#8cf070', '#20a050'), border=[30, 30, 30, 80])
-    yield Sprite('sale_tag', 150, 52, slab(box(6, 6, 138, 34, 8, 10), '#ff6a70', '#d0143f', 4))
+    yield Sprite('sale_tag', 150, 52, slab(box(6, 6, 138, 34, 8, 10), '#ff6a70', '#d0143f', 4), border=[26, 14, 26, 18])
     yield Sprite('strike', 100, 12, fill(box(0, 3, 100, 5, 2), RED))
     yield from pig_sprites()
 

@@ -7,6 +7,7 @@
 #include "engine/canvas/selectable.h"
 #include "engine/canvas/text.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/node.h"
 
@@ -46,6 +47,16 @@ void HouseSheets::Awake() {
     buyClick_ = buy->onClick.Connect([this] { AnswerSheet(true); });
   if (auto* cancel = sheet_->Bind<engine::Button>("btnCancel"))
     cancelClick_ = cancel->onClick.Connect([this] { AnswerSheet(false); });
+}
+
+void HouseSheets::Update() {
+  engine::Input& input = engine().input();
+  if (!input.WasBackPressed() || (!cardFinish_ && !sheetAnswer_)) return;
+  input.ConsumeBack();
+  if (sheetAnswer_)
+    AnswerSheet(false);
+  else
+    CloseCard(false);
 }
 
 void HouseSheets::Serve(LocalAdService& ads, LocalStoreService& store) {

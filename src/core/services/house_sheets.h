@@ -30,6 +30,9 @@ class HouseSheets final : public engine::Component {
 
  protected:
   void Awake() override;
+  /// The Back key belongs to a card or sheet while it is up, as it would to the platform's own: it closes the card
+  /// early or cancels the purchase, and never reaches the screen underneath.
+  void Update() override;
 
  private:
   void ShowCard(AdService::Kind kind, std::function<void(bool)> finish);

@@ -45,6 +45,8 @@ void ButtonFaults(const Node& node, Vec2 canvasSize, std::vector<std::string>& f
   const RectTransform* rect = node.Get<RectTransform>();
   if (!button || !button->enabled() || !rect) return;
   Rect box = rect->worldRect();
+  // A button scaled down to nothing (a panel shrunk away while it animates) cannot be seen or touched at all.
+  if (box.w <= 0 || box.h <= 0) return;
   const ScrollView* list = ListAround(node);
   const bool offSideways = !(list && list->horizontal) && (box.x < -0.5f || box.x + box.w > canvasSize.x + 0.5f);
   const bool offUpDown = !(list && list->vertical) && (box.y < -0.5f || box.y + box.h > canvasSize.y + 0.5f);

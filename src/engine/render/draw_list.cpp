@@ -42,7 +42,36 @@ Rect BoundsOf(const Vertex* vertices, size_t count) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+float Area(const Rect& r) { return r.w * r.h; }
+
 }  // namespace
+
+bool DrawList::Open::Covers(const Rect& area) const {
+  for (size_t i = 0; i < boxCount; ++i)
+    if (Overlap(boxes[i], area)) return true;
+  return false;
+}
+
+/// A piece that touches a box grows it; one apart from all takes a box of its own while there is one, else it joins
+/// the box it grows least.
+void DrawList::Open::Add(const Rect& area) {
+  for (size_t i = 0; i < boxCount; ++i)
+    if (Overlap(boxes[i], area)) {
+      boxes[i] = Union(boxes[i], area);
+      return;
+    }
+  if (boxCount < kBoxes) {
+    boxes[boxCount++] = area;
+    return;
+  }
+  size_t best = 0;
+  float bestGrowth = Area(Union(boxes[0], area)) - Area(boxes[0]);
+  for (size_t i = 1; i < boxCount; ++i) {
+    float growth = Area(Union(boxes[i], area)) - Area(boxes[i]);
+    if (growth < bestGrowth) best = i, bestGrowth = growth;
+  }
+  boxes[best] = Union(boxes[best], area);
+}
 
 /// Walks back over the batches drawn since: the first of the same texture and clip takes the piece, unless one that
 /// lies under it comes first, since the piece must then stay above that one.
@@ -54,16 +83,17 @@ size_t DrawList::BatchFor(TextureId texture, bool light, Rect bounds) {
     size_t i = openCount_ - 1 - back;
     const DrawBatch& b = batches_[i];
     if (b.texture == texture && b.clipped == clipped && b.clip == clip) {
-      open_[i].bounds = Union(open_[i].bounds, bounds);
+      open_[i].Add(bounds);
       open_[i].light = open_[i].light && light;
       return i;
     }
     // Light added to light gives the same sum in any order: additive pieces pass over each other.
     bool commutes = light && open_[i].light && b.clipped == clipped && b.clip == clip;
-    if (!commutes && Overlap(open_[i].bounds, bounds)) break;
+    if (!commutes && open_[i].Covers(bounds)) break;
   }
   if (openCount_ == open_.size()) open_.emplace_back();
-  open_[openCount_].bounds = bounds;
+  open_[openCount_].boxCount = 0;
+  open_[openCount_].Add(bounds);
   open_[openCount_].light = light;
   batches_.resize(openCount_ + 1);
   batches_[openCount_] = {texture, Blend::Normal, clipped, clip, 0, 0};

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -59,13 +60,19 @@ class DrawList {
 
   /// How many batches back a piece looks for one it may join.
   static constexpr size_t kLookBack = 24;
+  /// How many boxes a batch keeps of what it covers: a batch of texts at both ends of the screen is two small
+  /// boxes, not one that spans everything between them.
+  static constexpr size_t kBoxes = 4;
 
  private:
-  /// A batch while the frame is written: its indices and the box its triangles cover.
+  /// A batch while the frame is written: its indices and the boxes its triangles cover.
   struct Open {
     std::vector<uint32_t> indices;
-    Rect bounds;
+    std::array<Rect, kBoxes> boxes;
+    size_t boxCount = 0;
     bool light = true;  // only additive pieces so far: others of them may pass over it
+    bool Covers(const Rect& area) const;
+    void Add(const Rect& area);
   };
   size_t BatchFor(TextureId texture, bool light, Rect bounds);
   void Flatten() const;

@@ -35,14 +35,6 @@ void HoldToStepRate(SteadyClock::time_point frameStart) {
   if (spare > 0) SDL_Delay(static_cast<Uint32>(spare * 1000));
 }
 
-// Logic that takes more of a frame than this leaves no time to draw it before the display wants the next one.
-constexpr double kSlowStepSeconds = 0.016;
-
-void ReportSlowSteps(int steps, double seconds) {
-  if (steps > 0 && seconds > kSlowStepSeconds)
-    LogDebug("Slow frame: {} step{} in {:.1f} ms", steps, steps == 1 ? "" : "s", seconds * 1000);
-}
-
 }  // namespace
 
 void RunFrameLoop(SdlWindow& window, Engine& engine) {
@@ -62,9 +54,8 @@ void RunFrameLoop(SdlWindow& window, Engine& engine) {
       continue;
     }
     auto now = SteadyClock::now();
-    int steps = engine.Advance(SecondsBetween(last, now));
+    engine.Advance(SecondsBetween(last, now));
     last = now;
-    ReportSlowSteps(steps, SecondsBetween(now, SteadyClock::now()));
     list.Clear();
     engine.Draw(list);
     window.render().Submit(list, fit.designToPixel, Color{0, 0, 0, 1});

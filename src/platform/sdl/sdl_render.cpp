@@ -87,16 +87,17 @@ std::optional<TextureInfo> SdlRender::LoadTexture(const std::string& path, bool 
   SDL_FreeSurface(loaded);
   if (!rgba) return std::nullopt;
   int width = rgba->w, height = rgba->h;
-  scratch_ = PixelsOf(rgba);
+  // A page's pixels are let go once uploaded; only small updates reuse the scratch buffer.
+  std::vector<uint8_t> pixels = PixelsOf(rgba);
   SDL_FreeSurface(rgba);
-  Premultiply(scratch_);
-  if (grey) Desaturate(scratch_);
+  Premultiply(pixels);
+  if (grey) Desaturate(pixels);
   SDL_Texture* texture = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) {
     LogError("Cannot make a texture of {}: {}", path, SDL_GetError());
     return std::nullopt;
   }
-  SDL_UpdateTexture(texture, nullptr, scratch_.data(), width * 4);
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
   return TextureInfo{Adopt(texture), width, height};
 }
 

@@ -70,7 +70,6 @@ void PopupCombo::Bind() {
   objNext = layout->BindNode("objNext");
   objPrev = layout->BindNode("objPrev");
   objFake = layout->BindNode("objFake");
-  heroArt = layout->BindNode("heroArt");
   for (int i = 0; i < 5; ++i) {
     lines.push_back(layout->BindNode("line" + std::to_string(i)));
     lineIcons.push_back(layout->Bind<engine::Image>("lineIcon" + std::to_string(i)));

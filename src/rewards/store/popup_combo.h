@@ -34,7 +34,7 @@ class PopupCombo final : public BaseDialog {
  public:
   std::vector<int> listIDPack;
   int idCurrent = 0, idFlag = 0, idPack = -1;
-  engine::Ref<engine::Node> objNext, objPrev, objFake, heroArt, coinArt, stoneArt, bundleArt;
+  engine::Ref<engine::Node> objNext, objPrev, objFake;
   engine::Ref<engine::Text> txtTitle, txtSku1, textSku2;
   std::vector<engine::Ref<engine::Node>> lines;
   std::vector<engine::Ref<engine::Image>> lineIcons;

@@ -51,12 +51,16 @@ int Chapter() { return Data() ? Data()->MapCurrent() : 0; }
 ConfigHeroData* Heroes() { return Data() ? &Foundation::I().heroes() : nullptr; }
 
 // The texts write a line break as the two characters backslash and n.
-void ShowShortage(engine::Engine& engine, const std::string& itemKey, const std::string& option,
-                  std::function<void()> action) {
+std::string ShortageText(engine::Engine& engine, const std::string& itemKey) {
   std::string message = Fill(Text(engine, "Heroes.NotiValue"), Text(engine, itemKey));
   for (size_t at; (at = message.find("\\n")) != std::string::npos;) message.replace(at, 2, "\n");
+  return message;
+}
+
+void ShowShortage(engine::Engine& engine, const std::string& itemKey, const std::string& option,
+                  std::function<void()> action) {
   auto params = std::make_shared<MessageWithOptionDialogParams>();
-  params->msg = message;
+  params->msg = ShortageText(engine, itemKey);
   params->option = option;
   params->OnOptionButton = std::move(action);
   DialogManager::Show(DialogIndex::MessageWithOptionDialog, params);

@@ -43,7 +43,9 @@ int Chapter();
 /// The hero catalogue, or null before start-up has loaded it.
 ConfigHeroData* Heroes();
 
-/// "You do not have enough …": the message with one option, whose action runs once the message has closed.
+/// "You do not have enough …" for the item's text key.
+std::string ShortageText(engine::Engine& engine, const std::string& itemKey);
+/// That message with one option, whose action runs once the message has closed.
 void ShowShortage(engine::Engine& engine, const std::string& itemKey, const std::string& option,
                   std::function<void()> action);
 

@@ -4,9 +4,11 @@
 #include "core/profile/current_user.h"
 #include "engine/canvas/selectable.h"
 #include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "rewards/store/popup_iap.h"
 #include "rewards/store/store_catalogue.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/dialogs/dialog_params.h"
 #include "ui/pool/load_ui_view.h"
 #include "ui/views/view_manager.h"
 
@@ -91,6 +93,13 @@ void TabCoins::ExchangeTicket() {
   if (!data) return;
   if (data->ticket_spin() < 1) {
     store_kit::Sound(MenuSoundIndex::CLICK);
+    // The wheel is a screen of the menu: over a fight's result the shop only says what is missing, since leaving
+    // for the wheel there would strand the player in the fight's scene.
+    const engine::Scene* scene = engine().activeScene();
+    if (!scene || scene->name() != "MenuScene")
+      return DialogManager::Show(
+          DialogIndex::MessageDialog,
+          std::make_shared<MessageDialogParams>(store_kit::ShortageText(engine(), "Heroes.TicketSpin")));
     return store_kit::ShowShortage(engine(), "Heroes.TicketSpin", store_kit::Text(engine(), "Heroes.Go"), [] {
       DialogManager::Hide();  // the shop leaves with the screen it stands on
       LoadUIView::I().StartoadView([] { ViewManager::SwitchView(ViewIndex::CasinoView); });

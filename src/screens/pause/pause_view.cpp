@@ -12,6 +12,7 @@
 #include "engine/templates/templates.h"
 #include "engine/tween/tweens.h"
 #include "fight/battle/in_game_manager.h"
+#include "fight/hud/in_game_gui.h"
 #include "ui/views/layout_template.h"
 #include "ui/views/view_manager.h"
 
@@ -87,6 +88,12 @@ void PauseView::OnExit() {
   engine().time().timeScale = 1;
   GameManager& match = GameManager::I();
   InGameManager* battle = Battle(engine());
+  // The fight is over once it is left: neither the Back key nor the menu button may pause it again on the way out,
+  // which would stop the clock of the screen that follows.
+  if (battle) {
+    battle->isFighting(false);
+    if (battle->gui) battle->gui->ShowMenuButton(false);
+  }
   switch (PauseExitOf(match.isTutorial, match.gameMode)) {
     case PauseExit::TutorialMenu:
       match.ClearToMenu(ViewIndex::MenuView, nullptr);

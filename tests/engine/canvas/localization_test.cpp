@@ -103,6 +103,7 @@ TEST(LayoutFaults, ListsWhatAPlayerWouldSeeWrong) {
   add("imgDot", {0, 500, 32, 32}).Add<Image>().SetSprite("ui/dot");
   add("imgGone", {0, 600, 32, 32}).Add<Image>().SetSprite("ui/gone");
   add("hidden", {0, 0, 10, 10}).Add<Button>().node().SetActive(false);
+  add("scaledAway", {1250, 650, 10, 10}).Add<Button>().node().scale = {0, 0};  // a panel shrunk to nothing
   engine.Step();
   EXPECT_EQ(CollectLayoutFaults(canvas), (std::vector<std::string>{
                                              "Menu/txtLong: the text overflows its box even at size 20",

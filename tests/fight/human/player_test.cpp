@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "fight/fight_fixture.h"
+#include "fight/fighter/skill_launcher.h"
 #include "fight/human/player_attack_states.h"
 #include "fight/human/player_control.h"
-#include "fight/fighter/skill_launcher.h"
 
 namespace skyrend {
 namespace {

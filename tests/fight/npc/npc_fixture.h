@@ -6,10 +6,10 @@
 #include "core/catalogue/config_hero_data.h"
 #include "core/tables/resources.h"
 #include "fight/fight_fixture.h"
+#include "fight/fighter/skill_launcher.h"
 #include "fight/npc/npc_attack_states.h"
 #include "fight/npc/npc_control.h"
 #include "fight/npc/npc_states.h"
-#include "fight/fighter/skill_launcher.h"
 
 namespace skyrend {
 
