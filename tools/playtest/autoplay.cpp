@@ -24,11 +24,14 @@ using skyrend::TouchControls;
 using Button = TouchControls::Button;
 using Step = skyrend::TutorialScene::Step;
 
-constexpr int kThinkSteps = 6;        // a decision every tenth of a second, about as quick as a thumb
-constexpr float kMeleeRange = 60;     // a little inside the computer's own reach, so that combos connect
-constexpr float kThreatRange = 110;   // close enough for an attack to land soon
-constexpr float kLowKiShare = 0.3f;   // below this share of its ki the bot charges when it can afford to
-constexpr float kFullKiShare = 0.9f;  // and stops charging here
+constexpr int kThinkSteps = 6;              // a decision every tenth of a second, about as quick as a thumb
+constexpr float kMeleeRange = 60;           // a little inside the computer's own reach, so that combos connect
+constexpr float kThreatRange = 110;         // close enough for an attack to land soon
+constexpr float kLowKiShare = 0.3f;         // below this share of its ki the bot charges when it can afford to
+constexpr float kFullKiShare = 0.9f;        // and stops charging here
+constexpr int kReactionSteps[] = {10, 24};  // how long the bot takes to answer what it sees, in steps
+constexpr float kUnpromptedUltimate =
+    0.02f;  // the chance in a decision that a ready ultimate goes without a beam to meet
 constexpr uint64_t kSeedSalt = 0x6a09e667f3bcc908ULL;  // the bot's draws never line up with the game's own
 constexpr int kMemberTapSteps = 20;  // a portrait is tapped again after this long, in case a cooldown ate the tap
 constexpr int kFingerId = 7;         // the finger that taps portraits, apart from the ones `touch` and `tap` use
@@ -95,6 +98,12 @@ class Bot : public engine::System {
     playing_ = true;
     ReleaseTaps(controls);
     ++step_;
+    // A beam being gathered is met with the ultimate, a thumb's moment after it is seen, whatever else the bot was
+    // doing: a sweep that comes down on the beam in flight locks the two in a clash.
+    if (AnswerDue(other) && UltimateReady(human)) {
+      if (holding_ != Button::Count) Press(controls, holding_, false);
+      return TapEveryOtherStep(controls, Button::ULTRA);
+    }
     if (holding_ != Button::Count && !KeepHolding(human, other)) Press(controls, holding_, false);
     if (holding_ != Button::Count) return;
     // A guided step waits for the one button it shows; a clash is won by tapping faster than the other side.
@@ -179,19 +188,42 @@ class Bot : public engine::System {
     return Casting(state) && random_.Value() < 0.4f;
   }
 
-  bool ShouldCharge(const PlayerControl& human, float distance) const {
-    return distance > kThreatRange && human.KI() < human.MaxKI() * kLowKiShare;
+  /// Low on ki, or short of what the ultimate costs once the hero has one.
+  bool ShouldCharge(PlayerControl& human, float distance) const {
+    float wanted = human.LockUltraSkill() ? human.MaxKI() * kLowKiShare : human.currentPowerData().ultimateData.kiCost;
+    return distance > kThreatRange && human.KI() < wanted;
   }
 
-  /// The strongest skill that is ready goes first; the weaker ones are saved now and then.
+  /// Whether a skill of that cost leaves enough for the ultimate, once the hero has one.
+  static bool KiToSpare(PlayerControl& human, float cost) {
+    return human.LockUltraSkill() || human.KI() - cost >= human.currentPowerData().ultimateData.kiCost;
+  }
+
+  /// The other side's beam has been gathering for as long as the bot takes to see it.
+  bool AnswerDue(const BaseCharacter& other) {
+    if (other.stateID() != StateID::UltimateMoveStateID) return beamSeenAt_ = -1, false;
+    if (beamSeenAt_ < 0) beamSeenAt_ = step_, reaction_ = random_.Range(kReactionSteps[0], kReactionSteps[1]);
+    return step_ - beamSeenAt_ >= reaction_;
+  }
+
+  static bool UltimateReady(PlayerControl& human) {
+    skyrend::InputNote& note = human.inputNote();
+    return !note.lockUltra.Enable() && !note.coolDownUltra.Enable();
+  }
+
+  /// The strongest skill that is ready goes first, though the ultimate is often kept a while to meet a beam with;
+  /// the others are used only with ki to spare for it, once the hero has one.
   bool UseSkill(PlayerControl& human, float distance) {
     skyrend::InputNote& note = human.inputNote();
     TouchControls& controls = human.controls();
-    if (!note.lockUltra.Enable() && !note.coolDownUltra.Enable()) return Tap(controls, Button::ULTRA), true;
-    if (!note.lockKame.Enable() && !note.coolDownKame.Enable() && random_.Value() < 0.5f)
+    if (UltimateReady(human) && random_.Value() < kUnpromptedUltimate) return Tap(controls, Button::ULTRA), true;
+    const skyrend::CharacterInfo& hero = human.currentPowerData();
+    bool kiToSpare = KiToSpare(human, hero.kameData.kiCost);
+    if (!note.lockKame.Enable() && !note.coolDownKame.Enable() && kiToSpare && random_.Value() < 0.5f)
       return Tap(controls, Button::KAME), true;
     bool blastWorthIt = distance > kMeleeRange ? random_.Value() < 0.3f : random_.Value() < 0.05f;
-    if (!note.lockKi.Enable() && blastWorthIt) return Tap(controls, Button::KI), true;
+    if (!note.lockKi.Enable() && blastWorthIt && KiToSpare(human, hero.phiTieuData.kiCost))
+      return Tap(controls, Button::KI), true;
     return false;
   }
 
@@ -255,6 +287,8 @@ class Bot : public engine::System {
   Button holding_ = Button::Count;
   int holdSteps_ = 0;
   int64_t step_ = 0;
+  int64_t beamSeenAt_ = -1;
+  int reaction_ = 0;
   bool playing_ = false;
 };
 

@@ -130,6 +130,20 @@ def shield(w, h):
     return s + clip(d, cells) + line(d, WHITE, 2, .9)
 
 
+def rays(size, seed):
+    """The knot where two beams meet: long uneven rays thrown out all round from a white-hot heart."""
+    rnd = random.Random(seed)
+    c = size / 2
+    s = glow(c, c, size * .5, WARM, .55)
+    for i in range(18):
+        a = i * 20 + rnd.uniform(-6, 6)
+        r1 = c * rnd.uniform(.55, .98)
+        w = size * rnd.uniform(.018, .032)
+        s += fill(sliver(*polar(c * .08, a, c, c), *polar(r1, a, c, c), w * 1.8), AMBER, .8)
+        s += fill(sliver(*polar(c * .08, a, c, c), *polar(r1 * .9, a, c, c), w), WHITE)
+    return s + blur(size * .02, fill(oval(c, c, c * .22), WHITE))
+
+
 def dim():
     return fill('M0,0 H16 V16 H0Z', WHITE)
 
@@ -160,3 +174,5 @@ def sprites():
     yield Sprite('vanish', 90, 200, vanish(90, 200))
     yield Sprite('twinkle', 96, 96, glow(48, 48, 40, '#ffc531', .7) + fill(star(46, 8, 4, 48, 48), WHITE))
     yield Sprite('blank', 16, 16, dim())
+    yield Sprite('clash_rays', 256, 256, rays(256, 5))
+    yield Sprite('clash_rays_1', 256, 256, rays(256, 11))

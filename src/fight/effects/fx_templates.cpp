@@ -400,6 +400,101 @@ void ChangeHero(Node& n, engine::Engine& e) {
   Picture(n, e, "ring", {.duration = 0.35f, .from = {0.3f, 0.3f}, .to = {1.8f, 1.8f}, .tint = kViolet});
 }
 
+// ---- A beam clash: the knot of light where two beams meet, held while they push, and its burst at the end.
+
+void ClashKnot(Node& n, engine::Engine& e) {
+  // Two fans of rays turning against each other and throbbing out of step read as light thrown all round.
+  Picture(n, e, "glow",
+          {.duration = 0.09f,
+           .from = {3.4f, 3.0f},
+           .to = {4.2f, 3.6f},
+           .alphaFrom = 0.75f,
+           .alphaTo = 0.5f,
+           .loop = true,
+           .yoyo = true,
+           .tint = kGold});
+  Picture(n, e, "clash_rays",
+          {.duration = 0.16f,
+           .from = {0.95f, 0.9f},
+           .to = {1.25f, 1.15f},
+           .alphaFrom = 1,
+           .alphaTo = 0.7f,
+           .spin = 140,
+           .loop = true,
+           .yoyo = true});
+  Picture(n, e, "clash_rays_1",
+          {.duration = 0.11f,
+           .from = {0.7f, 0.75f},
+           .to = {1.0f, 1.05f},
+           .alphaFrom = 0.9f,
+           .alphaTo = 0.55f,
+           .spin = -200,
+           .loop = true,
+           .yoyo = true,
+           .tint = kIce});
+  Picture(
+      n, e, "ring",
+      {.duration = 0.3f, .from = {0.25f, 0.25f}, .to = {1.5f, 1.5f}, .alphaFrom = 0.9f, .loop = true, .tint = kGold});
+  Picture(n, e, "spark_heavy",
+          {.duration = 0.07f,
+           .from = {0.55f, 0.55f},
+           .to = {0.72f, 0.72f},
+           .alphaFrom = 1,
+           .alphaTo = 0.85f,
+           .spin = 300,
+           .hold = 1,
+           .loop = true,
+           .yoyo = true});
+  Picture(n, e, "flash_gold",
+          {.duration = 0.06f,
+           .from = {0.75f, 0.75f},
+           .to = {0.95f, 0.95f},
+           .alphaFrom = 1,
+           .alphaTo = 0.85f,
+           .loop = true,
+           .yoyo = true});
+  Particles(n, e, "sparks",
+            {.rate = 70,
+             .duration = 1,
+             .loop = true,
+             .radius = 6,
+             .life = {0.15f, 0.35f},
+             .speed = {300, 760},
+             .size = {5, 10},
+             .color = {kWhite, kGold},
+             .gravity = {0, -500},
+             .sizeOverLife = {{0, 1}, {1, 0.2f}},
+             .max = 40});
+  Particles(n, e, "motes",
+            {.rate = 24,
+             .duration = 1,
+             .loop = true,
+             .radius = 30,
+             .life = {0.2f, 0.4f},
+             .speed = {60, 160},
+             .size = {8, 14},
+             .color = {kWhite, kIce},
+             .sizeOverLife = {{0, 1}, {1, 0}},
+             .max = 16});
+}
+
+void ClashBurst(Node& n, engine::Engine& e) {
+  Picture(n, e, "flash_gold", {.duration = 0.22f, .from = {1.4f, 1.4f}, .to = {3.6f, 3.6f}});
+  Picture(n, e, "clash_rays", {.duration = 0.35f, .from = {1.1f, 1.1f}, .to = {2.2f, 2.2f}, .spin = 90});
+  Picture(n, e, "ring", {.duration = 0.4f, .from = {0.4f, 0.4f}, .to = {3.0f, 3.0f}, .tint = kGold});
+  Picture(
+      n, e, "ring",
+      {.duration = 0.5f, .delay = 0.08f, .from = {0.3f, 0.3f}, .to = {2.2f, 2.2f}, .alphaFrom = 0.7f, .tint = kIce});
+  Particles(n, e, "sparks",
+            {.burst = 28,
+             .life = {0.25f, 0.55f},
+             .speed = {400, 1000},
+             .size = {6, 12},
+             .color = {kWhite, kGold},
+             .gravity = {0, -700},
+             .sizeOverLife = {{0, 1}, {1, 0.2f}}});
+}
+
 // ---- Over the whole screen.
 
 void SkillHighlight(Node& n, engine::Engine& e) {
@@ -440,6 +535,7 @@ void RegisterFightEffects() {
       {fx::kBlastMuzzle, BlastMuzzle},
       {fx::kBlastImpact, BlastImpact},
       {"fx_change_hero", ChangeHero},
+      {"fx_clash_burst", ClashBurst},
   };
   for (auto [name, fill] : once) Register(name, fill, 0.6f);
   // Held by their owners, who take them back.
@@ -453,6 +549,7 @@ void RegisterFightEffects() {
       {"fx_ki_ground_ring", GroundRing},
       {"fx_charge_ring", ChargeRing},
       {"fx_palm_glow", PalmGlow},
+      {"fx_clash_knot", ClashKnot},
       {fx::kSkillHighlight, SkillHighlight},
       {fx::kScreenFlash, ScreenFlash},
   };

@@ -100,7 +100,7 @@ BaseSkill::Sorted BaseSkill::Sort(const engine::ShapeHit& hit, const WalkRules& 
   }
   if (tag == kKiBeamTag && rules.onBeam) {
     BaseSkill* beam = SkillOf(hit);
-    if (beam && rules.onBeam(*beam)) return {.stop = true};
+    if (beam && rules.onBeam(*beam, hit.point)) return {.stop = true};
   }
   return {.victim = BodyOf(hit)};
 }

@@ -45,6 +45,9 @@ class BaseSkill : public engine::Component {
   virtual bool CanHitOppenent() { return false; }
   /// Another skill has destroyed this one.
   virtual void GetDestroy() {}
+  /// Where a clash on this beam shows, when a clash-starting beam touched it at `touched`: a beam with a head meets
+  /// the other at its head.
+  virtual engine::Vec2 MeetingPoint(engine::Vec2 touched) const { return touched; }
 
   /// Jostles the opponent by up to 30 units each way, kept 40 units inside the arena.
   void RandomMoveOpponent();
@@ -74,7 +77,7 @@ class BaseSkill : public engine::Component {
   struct WalkRules {
     bool destroyKiBlasts = true;
     /// A beam of the other side was found; answers whether the walk stops there. Only the clash starters ask.
-    std::function<bool(BaseSkill& beam)> onBeam;
+    std::function<bool(BaseSkill& beam, engine::Vec2 touched)> onBeam;
   };
   /// Walks `hits`: skips the skill's own colliders, destroys ki balls, hands beams to `onBeam`, and calls `onBody`
   /// with the fighter and the contact for each body area. `onBody` answers whether the walk stops.

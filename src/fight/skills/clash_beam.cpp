@@ -1,14 +1,28 @@
 #include "fight/skills/clash_beam.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
+#include "engine/templates/effect_pool.h"
 #include "engine/tween/tweens.h"
+#include "engine/world/line_renderer.h"
 #include "fight/fighter/base_character.h"
 #include "fight/fighter/node_geometry.h"
 
 namespace skyrend {
+
+namespace {
+// The knot's lean follows the meeting point's speed with this much lag, in seconds.
+constexpr float kLeanLag = 0.15f;
+// At this speed toward one side (units a second) the knot has swollen and leant all it will.
+constexpr float kFullLean = 90;
+// The knot's size at rest, against its effect's own: about a fighter's height across.
+constexpr float kKnotSize = 0.6f;
+}  // namespace
 
 void ClashBeam::ResetClash() {
   oppSpeed = 0;
@@ -16,13 +30,16 @@ void ClashBeam::ResetClash() {
   currentSpeed = moveSpeed;
   pushed_ = nullptr;
   pushing_ = false;
+  lean_ = 0;
+  DropKnot(false);
 }
 
-bool ClashBeam::OnBeam(BaseSkill& beam) {
+bool ClashBeam::OnBeam(BaseSkill& beam, engine::Vec2 touched) {
   if (beam.owner() == owner()) return false;
   if (canHitOp) {
     if (pushed_.get() != &beam) return false;
     beam.OppenentPushSpeed(currentSpeed);
+    meeting_ = beam.MeetingPoint(touched);
     pushing_ = true;
     return true;
   }
@@ -32,9 +49,48 @@ bool ClashBeam::OnBeam(BaseSkill& beam) {
   engine::LogInfo("Beam clash: {} against {}", node().name(), beam.node().name());
   pushed_ = &beam;
   pushing_ = true;
+  meeting_ = beam.MeetingPoint(touched);
   beam.OppenentPushSpeed(currentSpeed);
   SendHold();
   return true;
+}
+
+void ClashBeam::ShowKnot(float dt) {
+  if (!pushing_) return DropKnot(knot_.get() != nullptr);
+  engine::Node* knot = knot_.get();
+  if (!knot) {
+    knot = SpawnFx(knotFx, meeting_, 0);
+    knot_ = knot;
+    knotAt_ = meeting_;
+    if (!knot) return;
+  }
+  BaseCharacter* other = opponent();
+  engine::Vec2 across = other && owner() ? UnitBetween(owner()->position(), other->position()) : RightOf(node());
+  float speed = dt > 0 ? (meeting_ - knotAt_).Dot(across) / dt : 0;
+  lean_ += (speed - lean_) * std::min(1.f, dt / kLeanLag);
+  knotAt_ = meeting_;
+  // The knot swells with the push and stretches toward the side that gives way.
+  float push = std::min(1.f, std::abs(lean_) / kFullLean);
+  knot->SetWorldPosition(meeting_ + across * (lean_ > 0 ? 6.f : -6.f) * push);
+  PointRight(*knot, lean_ >= 0 ? across : -across);
+  knot->scale = engine::Vec2{1 + 0.6f * push, 1 + 0.25f * push} * kKnotSize;
+}
+
+void ClashBeam::DropKnot(bool burst) {
+  engine::Node* knot = knot_.get();
+  knot_ = nullptr;
+  if (!knot) return;
+  if (burst) SpawnFx(burstFx, knot->WorldPosition(), 0.8);
+  engine::EffectPool* pool = Pool();
+  if (pool && pool->IsSpawned(*knot))
+    pool->Despawn(*knot);
+  else
+    knot->SetActive(false);
+}
+
+void ClashBeam::OnDisable() {
+  DropKnot(true);
+  BaseSkill::OnDisable();
 }
 
 bool ClashBeam::EndHit(BaseCharacter& victim, engine::Vec2 point) {
@@ -48,6 +104,7 @@ bool ClashBeam::EndHit(BaseCharacter& victim, engine::Vec2 point) {
 void UltraBeamVegeto::Awake() {
   if (!tfStart) tfStart = node().Find("tfStart");
   if (!tfEnd) tfEnd = node().Find("tfEnd");
+  strip_ = node().Get<engine::LineRenderer>();
 }
 
 void UltraBeamVegeto::StartSkill(BaseCharacter& owner) {
@@ -55,6 +112,7 @@ void UltraBeamVegeto::StartSkill(BaseCharacter& owner) {
   _skillDirect = owner.Flip() ? -1.f : 1.f;
   engine::Vec2 up = owner.Up();
   PointRight(node(), {up.y, -up.x});  // the object's up is the owner's
+  node().rotation -= startTilt * _skillDirect;
   if (tfStart && tfEnd) tfEnd->SetWorldPosition(tfStart->WorldPosition() + UpOf(*tfStart) * height);
   hitData = OwnerHit(HitDataIndexName::ULTIMATE_END);
   node().scale = {0, 0};
@@ -65,6 +123,7 @@ void UltraBeamVegeto::StartSkill(BaseCharacter& owner) {
           })
       .SetDelay(delayScale);
   ResetClash();
+  DrawWhole();
   _coolDown = delay;
   if (auto* box = node().Get<engine::BoxCollider>()) {
     box->size = {15, height};
@@ -84,6 +143,24 @@ void UltraBeamVegeto::Step(float dt) {
   hits_.clear();
   Ray(hits_);
   Walk(hits_, clashRules, [this](BaseCharacter& victim, engine::Vec2 point) { return EndHit(victim, point); });
+  ShowKnot(dt);
+  if (pushing_)
+    DrawTo(meeting_);
+  else
+    DrawWhole();
+}
+
+/// While it pushes, the beam is drawn from its root to the knot, which sits on the other beam a little off its ray.
+void UltraBeamVegeto::DrawTo(engine::Vec2 knot) {
+  if (!strip_ || strip_->points.size() != 2) return;
+  engine::Vec2 root = node().WorldPosition();
+  engine::Node& ray = tfStart ? *tfStart : node();
+  bool ahead = (knot - root).Dot(UpOf(ray)) > 0;
+  strip_->points[1] = ahead ? node().WorldMatrix().Inverse().Apply(knot) : engine::Vec2{};
+}
+
+void UltraBeamVegeto::DrawWhole() {
+  if (strip_ && strip_->points.size() == 2) strip_->points[1] = {0, height};
 }
 
 void UltraBeamVegeto::Ray(std::vector<engine::ShapeHit>& into) {
@@ -128,6 +205,7 @@ void UltraGenki::Step(float dt) {
   hits_.clear();
   physics().OverlapCircle(node().WorldPosition(), height, targetMask, hits_);
   Walk(hits_, clashRules, [this](BaseCharacter& victim, engine::Vec2 point) { return EndHit(victim, point); });
+  ShowKnot(dt);
 }
 
 bool UltraGenki::CanHitOppenent() {

@@ -106,6 +106,8 @@ void Kameha::OnBody(BaseCharacter& victim, engine::Vec2 point) {
   }
 }
 
+engine::Vec2 Kameha::MeetingPoint(engine::Vec2 touched) const { return endPoint ? endPoint->WorldPosition() : touched; }
+
 /// Whether this beam's line reaches a fighter's body, whatever its present length.
 bool Kameha::CanHitOppenent() {
   if (!startPoint) return false;

@@ -31,6 +31,7 @@ class Kameha : public BaseSkill {
   void OwnerPushSpeed(float speed) override { currentSpeed += speed; }
   void OppenentPushSpeed(float speed) override { oppSpeed = speed; }
   bool CanHitOppenent() override;
+  engine::Vec2 MeetingPoint(engine::Vec2 touched) const override;
 
   float currentSpeed = 0, oppSpeed = 0;
   float currentDistance = 0;

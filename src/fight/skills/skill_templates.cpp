@@ -157,11 +157,14 @@ std::unique_ptr<Node> SweepingBeam(engine::Engine& e) {
   root->CreateChild("tfEnd");
   auto& skill = root->Add<UltraBeamVegeto>();
   skill.height = 700;
-  // Down from overhead to level in under a second, well within its caster's cast. The sweep's speed is also the
-  // beam's own push in a clash: a little weaker than a fired beam's, so that a clash is lost without tapping.
+  // Raised high and a little forward, it comes down to level in under half a second: a beam fired at its caster
+  // lands in about a third of one, so the sweep must be on its way when the other is fired for the two to meet.
+  // The sweep's speed is also the beam's own push in a clash: a little weaker than a fired beam's, so that a clash
+  // is lost without tapping.
   skill.moveSpeed = 120;
-  skill.delay = 0.15f;
-  skill.delayScale = 0.05f;
+  skill.startTilt = 55;
+  skill.delay = 0.1f;
+  skill.delayScale = 0.04f;
   auto& strip = Strip(e, *root, "beam_body_gold", 48);
   strip.useWorldSpace = false;
   strip.points = {{0, 0}, {0, skill.height}};

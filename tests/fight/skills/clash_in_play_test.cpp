@@ -6,7 +6,8 @@ namespace skyrend {
 namespace {
 
 /// The sweeping ultimate and the common beam as the heroes fire them, at the distance an ultimate's jump leaves
-/// between the two: the human sweeps, and the computer answers with its beam a moment later.
+/// between the two. The computer's beam gathers for longer than the sweep does, so a sweep called a moment after
+/// the beam began is out first, and the beam follows it `answer` frames later.
 struct ClashInPlayTest : SkillFixture {
   static constexpr float kPush = 60;
   std::vector<engine::Node*> fired;
@@ -36,10 +37,10 @@ struct ClashInPlayTest : SkillFixture {
   }
 };
 
-// The beam that answers reaches the sweep's root before the sweep has come down: the first touch cannot start a
-// clash, but the sweep meets it again on its way down and the two lock there.
-TEST_F(ClashInPlayTest, AnAnsweringBeamIsMetAndTappingWinsTheClash) {
-  for (int answer : {20, 40}) {
+// The sweep first touches the beam where its line cannot reach a fighter, but meets it again on its way down and the
+// two lock there.
+TEST_F(ClashInPlayTest, ABeamInFlightIsMetAndTappingWinsTheClash) {
+  for (int answer : {10, 20}) {
     SCOPED_TRACE(answer);
     Cast(*human).messages.clear(), Cast(*computer).messages.clear();
     human->taken.clear(), computer->taken.clear();
@@ -54,8 +55,8 @@ TEST_F(ClashInPlayTest, AnAnsweringBeamIsMetAndTappingWinsTheClash) {
   }
 }
 
-TEST_F(ClashInPlayTest, WithoutTappingTheAnsweringBeamPushesThrough) {
-  Fight(40, false);
+TEST_F(ClashInPlayTest, WithoutTappingTheBeamPushesThrough) {
+  Fight(20, false);
   EXPECT_EQ(Cast(*human).Holds(), 1);
   EXPECT_EQ(Cast(*computer).Losts(), 0);
   EXPECT_EQ(human->Count(HitDataIndexName::KAME_NORMAL), 5);
