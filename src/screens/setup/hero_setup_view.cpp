@@ -1,7 +1,7 @@
 #include "screens/setup/hero_setup_view.h"
 
 #include <algorithm>
-#include <cctype>
+#include <cmath>
 
 #include "core/audio/audio_manager.h"
 #include "core/catalogue/config_hero_data.h"
@@ -16,6 +16,7 @@
 #include "engine/scene/node.h"
 #include "engine/templates/templates.h"
 #include "heroes/common/hero_tutorial.h"
+#include "heroes/common/hero_ui.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/dialog_params.h"
 #include "ui/modes/mode_kit.h"
@@ -30,12 +31,8 @@ namespace {
 constexpr const char* kDifficulties[] = {"EASY", "MEDIUM", "HARD", "HELL"};
 constexpr const char* kTutorialKey = "StoryModeView";
 constexpr float kTutorialBlockSeconds = 2;
+constexpr float kAuraDegreesPerSecond = 14, kAuraBreath = 1.6f;
 constexpr float kWideBackShift = 96 - 54, kWideCoinShift = 190 - 130;
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 }  // namespace
 
@@ -181,10 +178,17 @@ void StoryModeView::Bind() {
   P2Image = modes::Find<engine::Image>(*layout, "P2Image");
   txtNameP2 = modes::Find<engine::Text>(*layout, "txtNameP2");
   txtLevel = modes::Find<engine::Text>(*layout, "txtLevel");
+  txtCoin = LBL_ZENIE;
+  txtGem = modes::Find<engine::Text>(*layout, "txtGem");
+  fxHeroP1 = modes::Find<engine::Image>(*layout, "fxHeroP1");
+  fxHeroP2 = modes::Find<engine::Image>(*layout, "fxHeroP2");
+  imgRank = modes::Find<engine::Image>(*layout, "imgRank");
+  tfArrow = layout->FindNode("tfArrow");
   for (int d = 0; d < 4; ++d) txtDifs.emplace_back(modes::Find<engine::Text>(*layout, "txtDif" + std::to_string(d)));
   backPlace_ = LayoutPlace(layout->FindNode("btnBack"));
   titlePlace_ = LayoutPlace(layout->FindNode("txtTitleMode"));
   coinPlace_ = LayoutPlace(layout->FindNode("coinWell"));
+  gemPlace_ = LayoutPlace(layout->FindNode("gemWell"));
   panelBlock = layout->FindNode("panelBlock");
   // The first step's element is the first hero cell, known once the cells are made.
   tutorialView = MakeTutorial(*layout, kTutorialKey, {"heroList", "btnStart"});
@@ -204,6 +208,7 @@ void StoryModeView::PlaceForScreen() {
   backPlace_.Place({wide ? kWideBackShift : 0, 0});
   titlePlace_.Place({wide ? kWideBackShift : 0, 0});
   coinPlace_.Place({wide ? -kWideCoinShift : 0, 0});
+  gemPlace_.Place({wide ? -kWideCoinShift : 0, 0});
 }
 
 // Input waits while the screen settles; then the overlay rings the first hero cell.
@@ -222,6 +227,24 @@ void StoryModeView::NextTutorial() {
 
 void StoryModeView::Update() {
   if (tutorialView) spots_.Follow(*tutorialView);
+  // The auras turn slowly and breathe, the opponent's against the hero's.
+  auraClock_ += engine().time().deltaTime;
+  const float breath = 0.78f + 0.22f * std::sin(auraClock_ * kAuraBreath);
+  for (auto [aura, turn] : {std::pair{fxHeroP1.get(), 1.f}, std::pair{fxHeroP2.get(), -1.f}}) {
+    if (!aura) continue;
+    aura->node().rotation = turn * auraClock_ * kAuraDegreesPerSecond;
+    aura->color = aura->color.WithAlpha(breath);
+  }
+}
+
+void StoryModeView::ShowAura(engine::Image* aura, ERank rank) {
+  if (aura) aura->color = engine::Color::Hex(std::stoul(RankColourHex(rank), nullptr, 16), aura->color.a);
+}
+
+void StoryModeView::ShowBalance() {
+  DataManager& data = DataManager::I();
+  if (txtCoin) txtCoin->Set(std::to_string(data.zeni()));
+  if (txtGem) txtGem->Set(std::to_string(data.diamond()));
 }
 
 bool StoryModeView::Unlocked(int dif) const {
@@ -243,11 +266,13 @@ void StoryModeView::WalkedIn() {
   GameManager& game = GameManager::I();
   if (P2Image) P2Image->SetSprite(modes::FighterPortrait(game.npc()));
   modes::SetPlain(txtNameP2.get(), modes::FighterName(game.npc()));
+  ShowAura(fxHeroP2.get(), modes::FighterRank(game.npc()));
   if (txtLevel)
     txtLevel->Set(modes::Format(modes::Loc("Setup.Level"),
                                 {std::to_string(game.selection.map + 1), std::to_string(game.selection.level + 1)}));
-  for (int d = 0; d < 4; ++d)
-    if (txtDifs[d]) txtDifs[d]->color = Unlocked(d) ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.6f, 1};
+  ShowBalance();
+  itemChanged_.Disconnect();
+  itemChanged_ = DataManager::I().OnItemChange.Connect([this] { ShowBalance(); });
   modes::PopIn(layout->FindNode("P1Side"));
   modes::PopIn(layout->FindNode("P2Side"), 0.1f);
   // An armed key runs the guide at the next showing; it reads done from the guide's first step on.
@@ -267,7 +292,20 @@ void StoryModeView::OnBack() {
 
 void StoryModeView::OnChooseFighter(int i) {
   HeroSetupView::OnChooseFighter(i);
+  if (const CharacterInfo* info = Foundation::I().heroes().Hero(i)) {
+    const ERank rank = info->heroDataRecord.getRank();
+    ShowAura(fxHeroP1.get(), rank);
+    if (imgRank) imgRank->SetSprite(RankArt::Icon(rank));
+  }
   NextTutorial();
+}
+
+// The arrow turns with the chooser; each level not yet open to a difficulty greys that difficulty.
+void StoryModeView::OnChangeDifficult() {
+  HeroSetupView::OnChangeDifficult();
+  if (tfArrow) tfArrow->scale.y = isShowSelectDif ? -1 : 1;
+  for (int d = 0; d < static_cast<int>(txtDifs.size()); ++d)
+    if (txtDifs[d]) txtDifs[d]->color = Unlocked(d) ? engine::Color{1, 1, 1, 1} : colorLock;
 }
 
 void StoryModeView::OnSelectDifficult(int dif) {
@@ -284,7 +322,10 @@ void StoryModeView::OnSelectDifficult(int dif) {
 void StoryModeView::StartGame() {
   modes::Click();
   NextTutorial();
-  if (GameManager::I().gameMode == GameMode::TRANING) return GameManager::I().OnPlay();
+  GameManager& game = GameManager::I();
+  if (game.gameMode == GameMode::TRANING) return game.OnPlay();
+  // A story fight is a level of the campaign: the pre-battle dialog names the level and asks the campaign's lives.
+  game.gameMode = GameMode::VERSUS;
   DialogManager::Show(DialogIndex::BoosterDialog);
 }
 

@@ -31,7 +31,7 @@ class HeroSetupView : public View {
   void WalkedOut() override;
 
   virtual void OnChooseFighter(int i);
-  void OnChangeDifficult();
+  virtual void OnChangeDifficult();
   virtual void OnSelectDifficult(int dif);
   void OnShowReward();
   virtual void StartGame() = 0;
@@ -44,12 +44,12 @@ class HeroSetupView : public View {
   void ChooseLast();
   static const char* DifficultyName(int dif);
   std::vector<engine::Connection> clicks_;
+  engine::Connection itemChanged_;
 
  private:
   void MakeCells();
   void RefreshCells();
   void OnCell(int hero);
-  engine::Connection itemChanged_;
   std::vector<engine::Connection> cellClicks_;
 };
 
@@ -59,8 +59,13 @@ class HeroSetupView : public View {
 class StoryModeView final : public HeroSetupView {
  public:
   engine::Ref<engine::Image> P2Image;
-  engine::Ref<engine::Text> txtNameP2, txtLevel;
+  engine::Ref<engine::Text> txtNameP2, txtLevel, txtCoin, txtGem;
   std::vector<engine::Ref<engine::Text>> txtDifs;
+  /// The rank auras behind the hero and the opponent: slow rays in the rank's colour.
+  engine::Ref<engine::Image> fxHeroP1, fxHeroP2, imgRank;
+  /// Points up to the closed chooser above the button, down while it is open.
+  engine::Ref<engine::Node> tfArrow;
+  engine::Color colorLock{0.5f, 0.5f, 0.6f, 1};
   engine::Ref<TutorialView1> tutorialView;
   engine::Ref<engine::Node> panelBlock;
 
@@ -70,6 +75,7 @@ class StoryModeView final : public HeroSetupView {
   void WalkedOut() override;
   void OnBack() override;
   void OnChooseFighter(int i) override;
+  void OnChangeDifficult() override;
   void OnSelectDifficult(int dif) override;
   void StartGame() override;
 
@@ -80,11 +86,14 @@ class StoryModeView final : public HeroSetupView {
 
  private:
   bool Unlocked(int dif) const;
+  void ShowBalance();
+  static void ShowAura(engine::Image* aura, ERank rank);
   void PlaceForScreen();
   engine::Routine StartTutorial();
   bool TutorialRunning() const { return tutorialView && tutorialView->isTutorialRunning; }
   void NextTutorial();
-  LayoutPlace backPlace_, titlePlace_, coinPlace_;
+  LayoutPlace backPlace_, titlePlace_, coinPlace_, gemPlace_;
+  float auraClock_ = 0;
   GuidedSpots spots_;
 };
 

@@ -72,6 +72,11 @@ std::string FighterName(int fighterId) {
   return record ? record->name_show : "";
 }
 
+ERank FighterRank(int fighterId) {
+  const ConfigFighterRecord* record = Fighter(fighterId);
+  return record ? record->rank : ERank::F;
+}
+
 std::string FlagSprite(const std::string& code) {
   Foundation& foundation = Foundation::I();
   return foundation.ladderBuilt() ? foundation.flags().GetCountryFlag(code) : "";

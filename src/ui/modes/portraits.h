@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "core/types.h"
+
 namespace skyrend::modes {
 
 /// An opponent fighter's face: the match set-up's avatar when it has one, else the portrait of the record's skin,
@@ -12,6 +14,8 @@ std::string HeroPortrait(int heroId);
 std::string HeroName(int heroId);
 /// An opponent fighter's shown name.
 std::string FighterName(int fighterId);
+/// The rank of an opponent fighter record; F for an unknown one.
+ERank FighterRank(int fighterId);
 /// The flag picture of a country code, or empty.
 std::string FlagSprite(const std::string& code);
 
