@@ -52,7 +52,8 @@ void PopupIAP::Bind() {
   if (engine::Node* coins = panels[PopupIapParams::COINS].get()) coins->Add<TabCoins>().Bind(*layout, *this);
   if (engine::Node* gems = panels[PopupIapParams::GEMS].get()) gems->Add<TabGems>().Bind(*layout);
   if (engine::Node* packs = panels[PopupIapParams::PACKS].get()) packs->Add<TabPacks>().Bind(*layout);
-  if (engine::Node* chests = panels[PopupIapParams::CHEST].get()) BindChestTabs(*chests, *layout, *this);
+  if (engine::Node* chests = panels[PopupIapParams::CHEST].get())
+    chestCommon_ = &BindChestTabs(*chests, *layout, *this);
   back_ = LayoutPlace(layout->FindNode("btnBack"));
   title_ = LayoutPlace(layout->FindNode("titleRibbon"));
   tabs_ = LayoutPlace(layout->FindNode("tabStrip"));
@@ -134,7 +135,11 @@ void PopupIAP::WalkIn() {
   if (std::exchange(fragmentAsked_, false)) OpenFragmentShop();
   if (txtTitle) txtTitle->Set(store_kit::Upper(engine(), LocalizeKey(targetPanel)));
   if (DataManager* data = store_kit::Data()) itemChanged_ = data->OnItemChange.Connect([this] { ShowCoin(); });
+  // A shop opened straight on the chests showed the tab before the player could see it.
+  if (targetPanel == PopupIapParams::CHEST && chestCommon_) chestCommon_->OfferTutorial();
 }
+
+bool PopupIAP::IsTutorial() const { return chestCommon_ && chestCommon_->IsTutorial(); }
 
 void PopupIAP::WalkOut() {
   BaseDialog::WalkOut();

@@ -9,6 +9,7 @@
 
 namespace skyrend {
 
+class TabChest;
 class TopUIMenu;
 
 /// What lights the shop's tab dots, read from the profile's timers and the key counts.
@@ -42,6 +43,8 @@ class PopupIAP final : public BaseDialog {
   void GoToPanel(int panel);
   void ShowCoin();
   void OnBack() override;
+  /// True while the chest guide holds the shop: the Back key waits for it.
+  bool IsTutorial() const override;
   static std::string LocalizeKey(int panel);
 
  private:
@@ -58,6 +61,7 @@ class PopupIAP final : public BaseDialog {
   TopUIMenu* bar_ = nullptr;
   engine::Ref<engine::Toggle> fragmentTab_;
   bool fragmentAsked_ = false;
+  engine::Ref<TabChest> chestCommon_;
 };
 
 }  // namespace skyrend

@@ -4,24 +4,60 @@
 #include "core/profile/current_user.h"
 #include "core/services/analytics_manager.h"
 #include "core/tables/mission_tables.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/layout_group.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/selectable.h"
 #include "rewards/store/popup_iap.h"
 #include "ui/dialogs/dialog_params.h"
+#include "ui/tutorial/tutorial_view1.h"
 
 namespace skyrend {
 
 const TabChest::Kind TabChest::kCommon{false, "common", "TabChestCommon", 100, 0};
 const TabChest::Kind TabChest::kEpic{true, "epic", "TabChestEpic", 400, 3600};
 
+namespace {
+
+// Armed by the first-run fight: the new player's first common chest is on the house.
+constexpr const char* kChestTutorialKey = "Epickey";
+
+// The chest panel's overlay lifts the whole common card above its dim, so the card's own buttons stay live.
+TutorialView1* MakeChestTutorial(engine::Layout& layout) {
+  engine::Node* root = layout.FindNode("chestTutorial");
+  engine::Node* card = layout.FindNode("chestCard_common");
+  if (!root || !card) return nullptr;
+  TutorialView1& tutorial = root->Add<TutorialView1>();
+  tutorial.viewname = kChestTutorialKey;
+  tutorial.tfParent = layout.FindNode("chestTutLift");
+  tutorial.imgRoot = root->Get<engine::Image>();
+  tutorial.tfShowTuts.emplace_back(card);
+  tutorial.objMessages.emplace_back(layout.FindNode("chestTutMsg0"));
+  if (engine::Node* hand = layout.FindNode("chestTutHand0")) {
+    tutorial.isHandChild = true;
+    tutorial.tfhands.emplace_back(hand);
+  }
+  tutorial.timeDelay.push_back(0.3f);
+  if (engine::Node* row = card->parent())
+    if (auto* group = row->Get<engine::LayoutGroup>()) tutorial.layouts.emplace_back(group);
+  tutorial.RecordPlaces();
+  root->SetActive(false);
+  return &tutorial;
+}
+
+}  // namespace
+
 ChestPose ChestIdlePose(bool coolingDown, int keys) {
   return coolingDown && keys <= 0 ? ChestPose::IdleEmpty : ChestPose::Idle;
 }
 
-void BindChestTabs(engine::Node& panel, engine::Layout& layout, PopupIAP& popup) {
-  layout.BindNode("chestCard_common")->Add<TabChest>().Bind(layout, popup, TabChest::kCommon);
+TabChest& BindChestTabs(engine::Node& panel, engine::Layout& layout, PopupIAP& popup) {
+  TabChest& common = layout.BindNode("chestCard_common")->Add<TabChest>();
+  common.Bind(layout, popup, TabChest::kCommon);
+  if (TutorialView1* tutorial = MakeChestTutorial(layout)) common.tutorialChestCommon = tutorial;
   layout.BindNode("chestCard_epic")->Add<TabChest>().Bind(layout, popup, TabChest::kEpic);
   (void)panel;
+  return common;
 }
 
 void TabChest::Bind(engine::Layout& layout, PopupIAP& popup, const Kind& kind) {
@@ -76,7 +112,15 @@ void TabChest::OnEnable() {
   Update();
   if (DataManager* data = store_kit::Data()) itemChanged_ = data->OnItemChange.Connect([this] { Refresh(); });
   Play(ChestPose::Appear);
+  OfferTutorial();
 }
+
+// Pooled and set up off screen, the tab is enabled before the shop walks in; the guide waits for the player.
+void TabChest::OfferTutorial() {
+  if (tutorialChestCommon && popup_->isShow && !tutorialChestCommon->isTutorialRunning) tutorialChestCommon->OnShow();
+}
+
+bool TabChest::IsTutorial() const { return tutorialChestCommon && tutorialChestCommon->isTutorialRunning; }
 
 void TabChest::OnDisable() {
   itemChanged_.Disconnect();
@@ -117,6 +161,13 @@ void TabChest::OnOpenFree() {
   CountdownSchedule* cooldown = Cooldown();
   if (!cooldown || cooldown->IsCounDown()) return;
   store_kit::Sound(MenuSoundIndex::CLICK);
+  // The guided first opening is a gift: no video, and the free opening stays ready.
+  if (IsTutorial()) {
+    tutorialChestCommon->OnNextTutorial.Emit();
+    OnOpenReward(ChestDraw::Common);
+    Refresh();
+    return;
+  }
   video_.Video(kind_->location, [this](bool rewarded) {
     if (!rewarded) return;
     OnOpenReward(kind_->epic ? ChestDraw::Epic : ChestDraw::Common);

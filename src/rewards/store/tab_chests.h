@@ -11,6 +11,7 @@ namespace skyrend {
 
 class CountdownSchedule;
 class PopupIAP;
+class TutorialView1;
 
 /// How a chest sits: [1] idle with something to open, [2] idle with nothing to open, [3] open, [4] appear.
 enum class ChestPose { Idle = 1, IdleEmpty = 2, Open = 3, Appear = 4 };
@@ -31,11 +32,16 @@ class TabChest final : public engine::Component {
 
   engine::Ref<engine::Node> objFree, objNokey, objHasKey, objFreeHaskey, chest, lid, glow;
   engine::Ref<engine::Text> txtTimeSchedule, txtKey, txtKey2, txtFreeKey;
+  /// The common chest's guide to its first free opening; null on the epic chest.
+  engine::Ref<TutorialView1> tutorialChestCommon;
 
   void Bind(engine::Layout& layout, PopupIAP& popup, const Kind& kind);
   void OnOpenFree();
   void OnOpenKey();
   void OnOpenGem(int count);
+  /// Starts the guide when it is armed and the shop is on screen.
+  void OfferTutorial();
+  bool IsTutorial() const;
 
  protected:
   void OnEnable() override;
@@ -57,7 +63,7 @@ class TabChest final : public engine::Component {
   engine::Vec2 lidRest_;
 };
 
-/// Puts both chests on the chest panel.
-void BindChestTabs(engine::Node& panel, engine::Layout& layout, PopupIAP& popup);
+/// Puts both chests on the chest panel; answers the common one.
+TabChest& BindChestTabs(engine::Node& panel, engine::Layout& layout, PopupIAP& popup);
 
 }  // namespace skyrend
