@@ -1,6 +1,7 @@
 // Runs the authoring program on a copy of the real tables and checks what it leaves behind.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -40,7 +41,8 @@ class Author : public testing::Test {
  protected:
   void SetUp() override {
     root = fs::temp_directory_path() /
-           ("author-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("author-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
     for (const char* folder : {"tables", "text"})
